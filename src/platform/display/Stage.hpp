@@ -1,0 +1,36 @@
+#pragma once
+// The top of the display tree: a fixed design size, the frame rate the host
+// runs at, the display state and the keyboard focus.
+#include "platform/display/DisplayObjectContainer.hpp"
+
+namespace platform {
+
+enum class DisplayState { Normal, FullScreen, FullScreenInteractive };
+
+class Stage : public DisplayObjectContainer {
+public:
+    explicit Stage(int width = 1024, int height = 768);
+
+    [[nodiscard]] int stageWidth() const { return _width; }
+    [[nodiscard]] int stageHeight() const { return _height; }
+    [[nodiscard]] double frameRate() const { return _frameRate; }
+    /// 0 stops the frames (the host waits on events); negative counts as 0.
+    void setFrameRate(double fps) { _frameRate = fps > 0 ? fps : 0; }
+    [[nodiscard]] DisplayState displayState() const { return _displayState; }
+    void setDisplayState(DisplayState s) { _displayState = s; }
+    /// The object keyboard events go to; null (or one no longer on the stage) means the stage.
+    [[nodiscard]] std::shared_ptr<DisplayObject> focus() const;
+    void setFocus(const std::shared_ptr<DisplayObject>& object) { _focus = object; }
+    [[nodiscard]] bool showDefaultContextMenu() const { return _showDefaultContextMenu; }
+    void setShowDefaultContextMenu(bool v) { _showDefaultContextMenu = v; }
+
+private:
+    int _width;
+    int _height;
+    double _frameRate = 30;
+    DisplayState _displayState = DisplayState::Normal;
+    std::weak_ptr<DisplayObject> _focus;
+    bool _showDefaultContextMenu = true;
+};
+
+} // namespace platform
