@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObject.hpp"
 
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/RenderCache.hpp"
 #include "platform/display/Stage.hpp"
 
 #include <atomic>
@@ -16,7 +17,13 @@ std::atomic<long> g_live{0};
 
 DisplayObject::DisplayObject() { ++g_live; }
 
-DisplayObject::~DisplayObject() { --g_live; }
+DisplayObject::~DisplayObject()
+{
+    if (_mask) {
+        --_mask->_maskUses;
+    }
+    --g_live;
+}
 
 long DisplayObject::liveCount() { return g_live.load(); }
 
@@ -87,6 +94,31 @@ const Matrix& DisplayObject::matrix() const
         _matrixDirty = false;
     }
     return _matrix;
+}
+
+void DisplayObject::setCacheAsBitmap(bool v)
+{
+    _cacheAsBitmap = v;
+    if (!v) {
+        _renderCache.reset();
+    }
+}
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> m)
+{
+    if (m.get() == this) {
+        throw std::logic_error("setMask: an object cannot be its own mask");
+    }
+    if (m == _mask) {
+        return;
+    }
+    if (_mask) {
+        --_mask->_maskUses;
+    }
+    _mask = std::move(m);
+    if (_mask) {
+        ++_mask->_maskUses;
+    }
 }
 
 Matrix DisplayObject::concatenatedMatrix() const
@@ -189,8 +221,9 @@ void DisplayObject::destroy()
     removeAllEventListeners();
     removeListenersOwnedBy(this);
     removeListenersOwnedBy(dynamic_cast<const void*>(this));
-    _mask.reset();
+    setMask(nullptr);
     _filters.clear();
+    _renderCache.reset();
     if (_parent) {
         _parent->removeChild(this);
     }

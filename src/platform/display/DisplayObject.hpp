@@ -20,6 +20,7 @@ namespace platform {
 class DisplayObjectContainer;
 class Stage;
 struct RenderContext;
+struct RenderCache;
 
 struct DropShadowFilter {
     double distance = 4;
@@ -71,12 +72,20 @@ public:
     void setColorTransform(const ColorTransform& t) { _colorTransform = t; }
     [[nodiscard]] const std::vector<DropShadowFilter>& filters() const { return _filters; }
     void setFilters(std::vector<DropShadowFilter> f) { _filters = std::move(f); }
+    /// The renderer draws the object and its children once into a cached bitmap
+    /// and reuses it while nothing below changes but the object's own position.
+    /// Switching it off drops the cache.
     [[nodiscard]] bool cacheAsBitmap() const { return _cacheAsBitmap; }
-    void setCacheAsBitmap(bool v) { _cacheAsBitmap = v; }
+    void setCacheAsBitmap(bool v);
     /// Only the parts of this object under the mask's filled pixels show. The
     /// mask is drawn with its own concatenated transform and is itself not shown.
+    /// A vector mask (one fill, no children) clips by its outline whatever the
+    /// fill's alpha; any other mask clips by the alpha of its rendered pixels.
+    /// An object as its own mask is a std::logic_error.
     [[nodiscard]] const std::shared_ptr<DisplayObject>& mask() const { return _mask; }
-    void setMask(std::shared_ptr<DisplayObject> m) { _mask = std::move(m); }
+    void setMask(std::shared_ptr<DisplayObject> m);
+    /// True while the object serves as some object's mask (and is therefore not drawn).
+    [[nodiscard]] bool isMask() const { return _maskUses > 0; }
 
     // --- size ---
     /// Bounds of the object and its children in `space`'s coordinates
@@ -112,6 +121,9 @@ public:
     virtual void renderContent(const RenderContext&) const {}
     /// Whether a local point lies on the object's own drawn content.
     [[nodiscard]] virtual bool hitTestContent(Point /*local*/) const { return false; }
+    /// A value that changes whenever the object's own drawing changes (not its
+    /// transform or children); cached bitmaps above it are redrawn when it does.
+    [[nodiscard]] virtual std::uint64_t contentVersion() const { return _contentVersion; }
 
     // --- life ---
     virtual void destroy();
@@ -126,9 +138,12 @@ public:
 protected:
     [[nodiscard]] bool isStageObject() const { return _isStage; }
     void markAsStage() { _isStage = _onStage = true; }
+    /// Subclasses call this whenever what renderContent draws changes.
+    void contentChanged() { ++_contentVersion; }
 
 private:
     friend class DisplayObjectContainer;
+    friend class Renderer;
     void invalidate() { _matrixDirty = true; }
 
     double _x = 0, _y = 0, _scaleX = 1, _scaleY = 1, _rotation = 0;
@@ -145,6 +160,9 @@ private:
     ColorTransform _colorTransform;
     std::vector<DropShadowFilter> _filters;
     std::shared_ptr<DisplayObject> _mask;
+    int _maskUses = 0; // how many objects use this one as their mask
+    std::uint64_t _contentVersion = 0;
+    mutable std::unique_ptr<RenderCache> _renderCache; // the renderer's, for cacheAsBitmap
     DisplayObjectContainer* _parent = nullptr;
 };
 
