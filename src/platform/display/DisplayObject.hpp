@@ -96,8 +96,8 @@ public:
     [[nodiscard]] double width() const;
     [[nodiscard]] double height() const;
     /// Scales so that the width in the parent becomes `w` (nothing for empty content).
-    void setWidth(double w);
-    void setHeight(double h);
+    virtual void setWidth(double w);
+    virtual void setHeight(double h);
 
     // --- input ---
     [[nodiscard]] bool mouseEnabled() const { return _mouseEnabled; }

@@ -66,14 +66,22 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index)
         throw std::out_of_range("removeChildAt: index out of range");
     }
     std::shared_ptr<DisplayObject> child = _children[std::size_t(index)];
+    bool wasOnStage = child->_onStage;
     Event removed(Event::REMOVED, true);
     child->dispatchEvent(removed);
-    notifyRemovedFromStage(*child);
+    if (wasOnStage) {
+        notifyRemovedFromStage(*child);
+    }
     // Handlers may have moved the child meanwhile; remove it from wherever it is in this list.
     auto it = std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) {
         _children.erase(it);
         child->_parent = nullptr;
+        if (wasOnStage) {
+            // Objects added below the child by removedFromStage handlers joined the
+            // stage a moment before it left; they leave with it.
+            sweepOffStage(*child);
+        }
     }
     return child;
 }
@@ -178,6 +186,26 @@ void DisplayObjectContainer::notifyRemovedFromStage(DisplayObject& object)
         for (const auto& child : c->children()) {
             if (child->_parent == c) {
                 notifyRemovedFromStage(*child);
+            }
+        }
+    }
+}
+
+void DisplayObjectContainer::sweepOffStage(DisplayObject& object)
+{
+    if (object.stage()) {
+        return;
+    }
+    auto keep = object.weak_from_this().lock();
+    if (object._onStage) {
+        object._onStage = false;
+        Event event(Event::REMOVED_FROM_STAGE);
+        object.dispatchEvent(event);
+    }
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&object)) {
+        for (const auto& child : c->children()) {
+            if (child->_parent == c) {
+                sweepOffStage(*child);
             }
         }
     }

@@ -38,6 +38,11 @@ public:
     /// The live list, for passes that do not change it (rendering, hit tests).
     [[nodiscard]] const std::vector<std::shared_ptr<DisplayObject>>& childList() const { return _children; }
 
+    /// Every object below this container whose own content lies under a point in
+    /// the coordinates of the top of the tree, bottom first (events/HitTest.hpp).
+    [[nodiscard]] std::vector<std::shared_ptr<DisplayObject>> getObjectsUnderPoint(Point global) const;
+
+    /// False: pointer events over any child go to this container itself.
     [[nodiscard]] bool mouseChildren() const { return _mouseChildren; }
     void setMouseChildren(bool v) { _mouseChildren = v; }
 
@@ -48,6 +53,9 @@ private:
     friend class DisplayObject;
     static void notifyAddedToStage(DisplayObject& object);
     static void notifyRemovedFromStage(DisplayObject& object);
+    /// Sends removedFromStage to what below `object` still counts as on the stage
+    /// although `object` has left it.
+    static void sweepOffStage(DisplayObject& object);
 
     std::vector<std::shared_ptr<DisplayObject>> _children;
     bool _mouseChildren = true;

@@ -21,6 +21,9 @@ public:
     /// The object keyboard events go to; null (or one no longer on the stage) means the stage.
     [[nodiscard]] std::shared_ptr<DisplayObject> focus() const;
     void setFocus(const std::shared_ptr<DisplayObject>& object) { _focus = object; }
+    /// Whether the system's pointer shows over the window (the game may draw its own).
+    [[nodiscard]] bool pointerVisible() const { return _pointerVisible; }
+    void setPointerVisible(bool v) { _pointerVisible = v; }
     [[nodiscard]] bool showDefaultContextMenu() const { return _showDefaultContextMenu; }
     void setShowDefaultContextMenu(bool v) { _showDefaultContextMenu = v; }
 
@@ -31,6 +34,7 @@ private:
     DisplayState _displayState = DisplayState::Normal;
     std::weak_ptr<DisplayObject> _focus;
     bool _showDefaultContextMenu = true;
+    bool _pointerVisible = true;
 };
 
 } // namespace platform

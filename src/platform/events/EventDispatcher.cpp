@@ -28,10 +28,23 @@ struct FrameSubscriber {
     const bool* removed;
 };
 
-std::vector<FrameSubscriber>& frameSubscribers()
+struct FrameList {
+    std::vector<FrameSubscriber> subscribers;
+    int broadcasting = 0; // nesting depth of broadcastEnterFrame
+};
+
+FrameList& frameList()
 {
-    static std::vector<FrameSubscriber> list;
+    static FrameList list;
     return list;
+}
+
+void pruneFrameList()
+{
+    FrameList& list = frameList();
+    if (list.broadcasting == 0) {
+        std::erase_if(list.subscribers, [](const FrameSubscriber& s) { return *s.removed; });
+    }
 }
 
 } // namespace
@@ -39,9 +52,19 @@ std::vector<FrameSubscriber>& frameSubscribers()
 EventDispatcher::~EventDispatcher()
 {
     for (auto& l : _listeners) {
-        l->removed = true;
+        retire(*l);
     }
     registry().alive.erase(this);
+}
+
+void EventDispatcher::retire(Listener& listener)
+{
+    listener.removed = true;
+    // Removed frame listeners would otherwise keep their handlers (and what
+    // they capture) until the next broadcast, which may never come.
+    if (listener.type == Event::ENTER_FRAME) {
+        pruneFrameList();
+    }
 }
 
 ListenerId EventDispatcher::addEventListener(const std::string& type, Handler handler, const void* owner)
@@ -64,7 +87,7 @@ ListenerId EventDispatcher::addListener(const std::string& type, Handler handler
         }
     }
     if (type == Event::ENTER_FRAME) {
-        frameSubscribers().push_back({this, listener, &listener->removed});
+        frameList().subscribers.push_back({this, listener, &listener->removed});
     }
     return listener->id;
 }
@@ -85,28 +108,34 @@ bool EventDispatcher::removeEventListener(ListenerId id)
     if (it == _listeners.end()) {
         return false;
     }
-    (*it)->removed = true;
+    std::shared_ptr<Listener> listener = *it;
     _listeners.erase(it);
+    retire(*listener);
     return true;
 }
 
 void EventDispatcher::removeEventListeners(const void* owner)
 {
-    std::erase_if(_listeners, [owner](const auto& l) {
+    std::vector<std::shared_ptr<Listener>> gone;
+    std::erase_if(_listeners, [&](const auto& l) {
         if (l->owner != owner) {
             return false;
         }
-        l->removed = true;
+        gone.push_back(l);
         return true;
     });
+    for (auto& l : gone) {
+        retire(*l);
+    }
 }
 
 void EventDispatcher::removeAllEventListeners()
 {
-    for (auto& l : _listeners) {
-        l->removed = true;
+    std::vector<std::shared_ptr<Listener>> gone;
+    gone.swap(_listeners);
+    for (auto& l : gone) {
+        retire(*l);
     }
-    _listeners.clear();
 }
 
 void EventDispatcher::removeListenersOwnedBy(const void* owner)
@@ -161,9 +190,18 @@ bool EventDispatcher::dispatchEvent(Event& event)
 
 void EventDispatcher::broadcastEnterFrame()
 {
-    auto& list = frameSubscribers();
-    std::erase_if(list, [](const FrameSubscriber& s) { return *s.removed; });
-    std::vector<FrameSubscriber> snapshot = list;
+    FrameList& list = frameList();
+    pruneFrameList();
+    std::vector<FrameSubscriber> snapshot = list.subscribers;
+    ++list.broadcasting;
+    struct Done {
+        FrameList& list;
+        ~Done()
+        {
+            --list.broadcasting;
+            pruneFrameList();
+        }
+    } done{list};
     for (const auto& s : snapshot) {
         if (*s.removed) {
             continue;

@@ -4,7 +4,9 @@
 // Dispatch runs over a snapshot of the listeners: one added during a pass waits
 // for the next, one removed earlier in the same pass is skipped, and a handler
 // may remove itself. ENTER_FRAME listeners are also kept, in subscription
-// order, in one broadcast list that the host runs every frame.
+// order, in one broadcast list that the host runs every frame. There is one
+// list in the process: with two hosts alive, each one's frames reach the
+// other's subscribers too. Single-threaded, like the whole display tree.
 #include "platform/events/Event.hpp"
 
 #include <array>
@@ -34,21 +36,32 @@ public:
 
     /// Registers a member function. The (type, object, method) triple identifies
     /// the listener: adding it again returns the existing id, and it can be
-    /// removed by the same triple. The object is its owner.
-    template <class T, class E>
-    ListenerId addEventListener(const std::string& type, T* object, void (T::*method)(E&))
+    /// removed by the same triple. The object is its owner. The method may be
+    /// one of a base class; a handler whose event class does not match the
+    /// event dispatched is not called.
+    template <class T, class C, class E>
+        requires std::is_base_of_v<C, T>
+    ListenerId addEventListener(const std::string& type, T* object, void (C::*method)(E&))
     {
+        C* receiver = object;
+        const void* identity = mostDerived(object);
         MethodKey key = methodKey(method);
-        if (ListenerId existing = findMethod(type, object, key)) {
+        if (ListenerId existing = findMethod(type, identity, key)) {
             return existing;
         }
         return addListener(type,
-                           [object, method](Event& e) {
+                           [receiver, method](Event& e) {
                                if (auto* typed = dynamic_cast<E*>(&e)) {
-                                   (object->*method)(*typed);
+                                   (receiver->*method)(*typed);
                                }
                            },
-                           mostDerived(object), object, key);
+                           identity, identity, key);
+    }
+    template <class T, class C, class E>
+        requires std::is_base_of_v<C, T>
+    bool removeEventListener(const std::string& type, T* object, void (C::*method)(E&))
+    {
+        return removeEventListener(findMethod(type, mostDerived(object), methodKey(method)));
     }
 
     /// The address that identifies an owner: the most-derived object, so that
@@ -60,11 +73,6 @@ public:
         } else {
             return object;
         }
-    }
-    template <class T, class E>
-    bool removeEventListener(const std::string& type, T* object, void (T::*method)(E&))
-    {
-        return removeEventListener(findMethod(type, object, methodKey(method)));
     }
 
     /// Removes one listener; false when it was not registered here.
@@ -105,13 +113,16 @@ private:
         std::string type;
         Handler handler;
         const void* owner;
-        const void* object; // for member-function listeners
+        const void* object; // most-derived address, for member-function listeners
         MethodKey method;
         bool removed = false;
     };
 
     ListenerId addListener(const std::string& type, Handler handler, const void* owner, const void* object,
                            const MethodKey& method);
+    /// Marks a listener removed; the ENTER_FRAME list lets go of it at once
+    /// unless a broadcast is running (which drops it when it ends).
+    static void retire(Listener& listener);
     ListenerId findMethod(const std::string& type, const void* object, const MethodKey& method) const;
 
     std::vector<std::shared_ptr<Listener>> _listeners;
