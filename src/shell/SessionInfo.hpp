@@ -1,0 +1,53 @@
+#pragma once
+// The record of the current game: it lives across levels and is replaced
+// (destroy, then the next instance() makes a fresh one) when a new game starts,
+// level select opens, or the pause menu restarts a level.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zozizav {
+
+class SessionInfo {
+public:
+    /// The current record; a fresh one when there is none. The pointer keeps a
+    /// record alive past its destroy, so a caller may still read the old one.
+    [[nodiscard]] static std::shared_ptr<SessionInfo> instance();
+    /// When this record is the current one, there is none any more.
+    void destroy();
+    /// Marks a speech id as said once; an id already there is not added again.
+    void ignoreMessage(const std::string& id);
+
+    /// Play-clock time (ms) until which an injunction blocks the player's presses.
+    std::uint32_t blockInputFromInjunectionUntil = 0;
+    std::int32_t levelIndex = 0;
+    std::string levelName;
+    // Counters: written as play goes, read by nothing.
+    std::int32_t pipesBuilt = 0;
+    std::int32_t pipesDestroyed = 0;
+    std::int32_t graffitiCount = 0;
+    std::int32_t bomberCount = 0;
+    std::int32_t protesterCount = 0;
+    std::int32_t fineCount = 0;
+    std::int32_t injunctionCount = 0;
+    std::int32_t animalsKilled = 0;
+    /// Hidden defects placed in the current level.
+    std::int32_t leaksThisLevel = 0;
+    std::int32_t budget = 0;
+    std::int32_t quickCompleteBonus = 0;
+    /// Stars (1 to 3) of the last won level.
+    std::int32_t bossScore = 0;
+    std::int32_t farmerScore = 0;
+    /// The outcome of the last level ("Round Summary" or "Game Over"); empty before any.
+    std::string summaryScreenMode;
+    bool newLevelWasUnlocked = false;
+    bool dumpTruckWasEnabledOnPreviousLevel = false;
+    /// Speech ids that may be said only once and have been.
+    std::vector<std::string> ignoredMessages;
+
+private:
+    static inline std::shared_ptr<SessionInfo> _instance;
+};
+
+} // namespace zozizav
