@@ -1,0 +1,34 @@
+#pragma once
+// The text field of all game text: one of the game's four faces (or the system
+// sans in bold), white, left-aligned, several lines allowed, size 12 at full
+// scale (6 on low-end devices). Size, colour and alignment set before the text
+// apply to text set later. destroy() only leaves the parent.
+//
+// The shell registers the four faces below under their ids at start-up, before
+// any text is made; a text made earlier shows the system sans.
+#include "platform/text/Fonts.hpp"
+#include "vantorgame/ui/EmbeddedText.hpp"
+
+namespace zozizav {
+
+class PipeText : public EmbeddedText {
+public:
+    static constexpr int TURNPIKE = 1;
+    static constexpr int KIMBERLEY = 2;
+    static constexpr int HELVETICA = 3;
+    static constexpr int HELVETICA_BOLD = 4;
+
+    /// The faces behind the ids: buttons, counters, captions and speech bubbles;
+    /// the arcade-mode notice; body text; the HUD and the slideshow's captions.
+    static inline const platform::FontFace& TurnpikeFont = platform::faces::condensedDisplay;
+    static inline const platform::FontFace& KimberleyFont = platform::faces::playful;
+    static inline const platform::FontFace& HelveticaFont = platform::faces::sans;
+    static inline const platform::FontFace& HelveticaBoldFont = platform::faces::sansBold;
+
+    /// Font size at full scale, before the global scale is applied and cut.
+    static constexpr int DEFAULT_SIZE = 12;
+
+    explicit PipeText(int fontId = NONE);
+};
+
+} // namespace zozizav
