@@ -89,8 +89,10 @@ void Depths::addChild(platform::DisplayObjectContainer& screen, const std::share
         screen.platform::DisplayObjectContainer::addChild(child);
         return;
     }
-    screen.platform::DisplayObjectContainer::addChildAt(child, index);
+    // Counted before it goes in: its start-up may add further children, whose
+    // places must already allow for this one.
     countInstance(*child);
+    screen.platform::DisplayObjectContainer::addChildAt(child, index);
 }
 
 void Depths::removeChild(platform::DisplayObjectContainer& screen, platform::DisplayObject& child)

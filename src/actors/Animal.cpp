@@ -1,0 +1,63 @@
+#include "actors/Animal.hpp"
+
+#include "board/GameState.hpp"
+#include "board/Grid.hpp"
+#include "board/Tile.hpp"
+#include "collections/AnimalCollection.hpp"
+#include "constants/Depths.hpp"
+#include "utils/MathUtils.hpp"
+#include "vantorgame/constants/MovieSpriteAlignment.hpp"
+
+namespace zozizav {
+
+Animal::Animal() { depth = Depths::ANIMALS; }
+
+void Animal::addedToStage(platform::Event& event)
+{
+    MovieSprite::addedToStage(event);
+    if (GameState* state = GameState::current()) {
+        _grid = state->getGrid();
+    }
+    _animalConfig = AnimalCollection::getDefinition(type);
+    if (_animalConfig) {
+        playAnimation(_animalConfig->idleAnimation);
+        setFrame(MathUtils::random(maxFrame()));
+        alignClip(MovieSpriteAlignment::CENTER);
+    }
+    updateGridPosition();
+}
+
+void Animal::update()
+{
+    MovieSprite::update();
+    if (!_animalConfig || !_isAlive) {
+        return;
+    }
+    updateGridPosition();
+}
+
+void Animal::updateGridPosition()
+{
+    const auto grid = _grid.lock();
+    if (!grid) {
+        return;
+    }
+    auto tile = grid->getTileByGlobalCoords(x(), y());
+    if (!tile) {
+        _current.reset();
+        return;
+    }
+    tileI = tile->tileI;
+    tileJ = tile->tileJ;
+    _current = tile;
+}
+
+void Animal::destroy()
+{
+    _grid.reset();
+    _current.reset();
+    _animalConfig.reset();
+    MovieSprite::destroy();
+}
+
+} // namespace zozizav

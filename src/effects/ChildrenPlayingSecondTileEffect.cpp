@@ -1,0 +1,15 @@
+#include "effects/ChildrenPlayingSecondTileEffect.hpp"
+
+#include "constants/Depths.hpp"
+#include "effects/EffectTypes.hpp"
+
+namespace zozizav {
+
+ChildrenPlayingSecondTileEffect::ChildrenPlayingSecondTileEffect()
+{
+    type = EffectTypes::CHILDREN_PLAYING_SECOND_TILE;
+    canBuildOnTile = false;
+    depth = Depths::EFFECTS;
+}
+
+} // namespace zozizav

@@ -1,0 +1,90 @@
+#include "effects/EffectCollection.hpp"
+
+#include "constants/Depths.hpp"
+#include "effects/BirdRoosting.hpp"
+#include "effects/ChildrenPlayingEffect.hpp"
+#include "effects/ChildrenPlayingSecondTileEffect.hpp"
+#include "effects/EffectTypes.hpp"
+#include "effects/StationaryProtesterGroup.hpp"
+
+namespace zozizav {
+
+namespace {
+template <class Effect> EffectDefinition::EffectClass make()
+{
+    return [] { return std::make_shared<Effect>(); };
+}
+} // namespace
+
+void EffectCollection::init()
+{
+    using E = EffectTypes;
+    using D = Depths;
+    struct Row {
+        const std::string& type;
+        EffectDefinition::EffectClass effectClass;
+        bool canBuildOnTile;
+        std::int32_t depth;
+        bool savedWithLevels;
+    };
+    // The kinds without a maker get theirs when their class is written.
+    const Row rows[] = {
+        {E::PROTESTERS_10_SECONDS, nullptr, false, D::ACTORS, false},
+        {E::PROTESTERS_20_SECONDS, nullptr, false, D::ACTORS, false},
+        {E::PROTESTERS_30_SECONDS, nullptr, false, D::ACTORS, false},
+        {E::STATIONARY_PROTESTERS_30_SECONDS, make<SingleStationaryProtester>(), false, D::ACTORS, true},
+        {E::STATIONARY_PROTESTERS_45_SECONDS, make<DoubleStationaryProtester>(), false, D::ACTORS, true},
+        {E::STATIONARY_PROTESTERS_60_SECONDS, make<TripleStationaryProtester>(), false, D::ACTORS, true},
+        {E::GRAFFITI, nullptr, true, D::EFFECTS, false},
+        {E::TIME_BOMB_FOR_FAILURE, nullptr, true, D::ACTORS, false},
+        {E::TIME_BOMB_FOR_CRACK, nullptr, true, D::ACTORS, false},
+        {E::TIME_BOMB_FOR_EXPLOSION, nullptr, true, D::ACTORS, false},
+        {E::FINE, nullptr, true, D::FINES_INJUNCTIONS, false},
+        {E::INJUNCTION, nullptr, true, D::FINES_INJUNCTIONS, false},
+        {E::WIND_ON_CORN, nullptr, true, D::UNDER_PIPES, false},
+        {E::CHILDREN_PLAYING, make<ChildrenPlayingEffect>(), false, D::EFFECTS, true},
+        {E::CHILDREN_PLAYING_SECOND_TILE, make<ChildrenPlayingSecondTileEffect>(), false, D::EFFECTS, false},
+        {E::CHILDREN_BALL, nullptr, true, D::EFFECTS, false},
+        {E::CRACKED_PIPE, nullptr, true, D::EFFECTS, false},
+        {E::LEAK, nullptr, true, D::EFFECTS, false},
+        {E::OPEN_PIPE_LEAK, nullptr, true, D::EFFECTS, false},
+        {E::WATER_LEAK, nullptr, false, D::EFFECTS, false},
+        {E::PIPELINE_EXPLOSION, nullptr, false, D::EFFECTS, false},
+        {E::POISONED_TILE, nullptr, true, D::EFFECTS, false},
+        {E::PIPE_REPAIR, nullptr, false, D::REPAIRS, false},
+        {E::BIRD_ROOSTING, make<BirdRoosting>(), true, D::EFFECTS, true},
+        {E::BEAR, nullptr, false, D::UNDER_PIPES, false},
+    };
+    for (const Row& row : rows) {
+        auto definition = std::make_shared<EffectDefinition>();
+        definition->type = row.type;
+        definition->effectClass = row.effectClass;
+        definition->canBuildOnTile = row.canBuildOnTile;
+        definition->depth = row.depth;
+        definition->savedWithLevels = row.savedWithLevels;
+        addDefinition(row.type, definition);
+    }
+}
+
+void EffectCollection::addDefinition(const std::string& type, std::shared_ptr<const EffectDefinition> definition)
+{
+    definitions().add(type, std::move(definition));
+}
+
+std::shared_ptr<const EffectDefinition> EffectCollection::getDefinition(const std::string& type)
+{
+    return definitions().get(type);
+}
+
+std::vector<std::shared_ptr<const EffectDefinition>> EffectCollection::getAllDefinitions()
+{
+    return definitions().all();
+}
+
+Catalog<EffectDefinition>& EffectCollection::definitions()
+{
+    static Catalog<EffectDefinition> catalog;
+    return catalog;
+}
+
+} // namespace zozizav

@@ -1,0 +1,35 @@
+#pragma once
+// A placed effect of a level file: its kind and its tile. A children pair is
+// stored by its left tile alone.
+#include "platform/formats/Amf3Value.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zozizav {
+
+struct SavedEffect {
+    /// The AMF3 class name of the record; registered by LevelSave::registerClassAliases.
+    static constexpr std::string_view CLASS_ALIAS = "SavedEffect";
+
+    /// One of GameSettings::effectsToSaveWithLevels; empty for none.
+    std::string type;
+    std::int32_t tileI = 0;
+    std::int32_t tileJ = 0;
+
+    /// An object of class "SavedEffect" with the sealed members type, tileI, tileJ.
+    [[nodiscard]] platform::amf::Value toAmf() const;
+    /// Builds the record from an object of class "SavedEffect"; nothing for any
+    /// other value. Members of the wrong kind keep their initial values and add
+    /// a note that starts with `context`.
+    [[nodiscard]] static std::optional<SavedEffect> fromAmf(const platform::amf::Value& value,
+                                                            std::string_view context,
+                                                            std::vector<std::string>& notes);
+
+    [[nodiscard]] friend bool operator==(const SavedEffect& a, const SavedEffect& b) = default;
+};
+
+} // namespace zozizav

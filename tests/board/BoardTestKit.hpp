@@ -1,0 +1,202 @@
+#pragma once
+// A play state on a headless stage with the board made on it, the catalogs
+// filled and small stand-in animations for every piece, fill and terrain, so
+// that board tests can lay pieces, add effects and load levels.
+#include "board/DumpTruck.hpp"
+#include "board/FlowController.hpp"
+#include "board/GameState.hpp"
+#include "board/Grid.hpp"
+#include "board/IndicatorPulseClip.hpp"
+#include "board/Pipe.hpp"
+#include "board/Terrain.hpp"
+#include "board/Tile.hpp"
+#include "collections/AnimalCollection.hpp"
+#include "collections/EndCollection.hpp"
+#include "collections/FillCollection.hpp"
+#include "collections/PipeCollection.hpp"
+#include "collections/StartCollection.hpp"
+#include "collections/TerrainCollection.hpp"
+#include "constants/PipeTypes.hpp"
+#include "constants/TerrainSets.hpp"
+#include "effects/EffectBase.hpp"
+#include "effects/EffectCollection.hpp"
+#include "effects/StationaryProtesterGroup.hpp"
+#include "platform/display/BitmapData.hpp"
+#include "platform/host/HeadlessHost.hpp"
+#include "platform/system/Trace.hpp"
+#include "save/LevelSave.hpp"
+#include "shell/GameSettings.hpp"
+#include "shell/SessionInfo.hpp"
+#include "vantorgame/AnimationCollection.hpp"
+#include "vantorgame/VantorGame.hpp"
+#include "vantorgame/constants/AssetTypes.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace boardkit {
+
+using namespace zozizav;
+
+class Root : public VantorGame {
+protected:
+    void create() override {}
+};
+
+/// An effect of the tests' own: it counts its start-ups and teardowns and can
+/// run extra work in either.
+class ProbeEffect : public EffectBase {
+public:
+    explicit ProbeEffect(std::string kind, bool allowsBuilding = true)
+    {
+        type = std::move(kind);
+        canBuildOnTile = allowsBuilding;
+    }
+
+    int startUps = 0;
+    int teardowns = 0;
+    std::function<void(ProbeEffect&)> onStart;
+    std::function<void(ProbeEffect&)> onDestroy;
+
+    void destroy() override
+    {
+        if (isDestroyed()) {
+            return;
+        }
+        ++teardowns;
+        if (onDestroy) {
+            onDestroy(*this);
+        }
+        EffectBase::destroy();
+    }
+
+protected:
+    void addedToStage(platform::Event& event) override
+    {
+        EffectBase::addedToStage(event);
+        ++startUps;
+        if (onStart) {
+            onStart(*this);
+        }
+    }
+};
+
+/// A one-cell sheet animation of `frames` frames of w x h.
+inline void addAnimation(const std::string& id, int frames, int w = 65, int h = 65)
+{
+    auto d = std::make_shared<AnimationConfig>();
+    d->type = id;
+    d->assetType = AssetTypes::MOVIECLIP_AS_BITMAP;
+    d->frames = frames;
+    d->loops = true;
+    d->frameWidth = w;
+    d->frameHeight = h;
+    d->spriteSheet = std::make_shared<platform::BitmapData>(w, h, true, 0xFF336699);
+    d->fixInvalidData();
+    AnimationCollection::instance().addDefinition(id, d);
+}
+
+inline void fillCatalogs()
+{
+    StartCollection::init();
+    EndCollection::init();
+    TerrainCollection::init();
+    PipeCollection::init();
+    FillCollection::init();
+    AnimalCollection::init();
+    EffectCollection::init();
+    GameSettings::effectsToSaveWithLevels = {"ChildrenPlaying", "BirdRoosting", "30 second stationary protesters",
+                                             "45 second stationary protesters", "60 second stationary protesters"};
+    AnimationCollection::resetInstance();
+    for (const auto& pipe : PipeCollection::getAllDefinitions()) {
+        addAnimation(pipe->assetClass, 1);
+        addAnimation(pipe->buildAssetClass, 31);
+    }
+    for (const auto& fill : FillCollection::getAllDefinitions()) {
+        addAnimation(fill->assetClass, 70);
+    }
+    for (const auto& kind : TerrainSets::ALL_TYPES) {
+        if (auto terrain = TerrainCollection::getDefinition(kind)) {
+            addAnimation(terrain->assetClassName, 1);
+        }
+    }
+    for (const char* animal : {"cow", "deer", "bunny", "fish", "sheep"}) {
+        if (auto definition = AnimalCollection::getDefinition(animal)) {
+            addAnimation(definition->idleAnimation, 10, 40, 30);
+        }
+    }
+    for (const char* clip : {"birdroosting", "kidblueplaying", "kidredplaying", "kidsball", "hippieprotest",
+                             "signguy01protest", "oldhippieprotest", "riotgrrlprotest", "redhippieprotest",
+                             "ulmenprotest", "orvakprotest", "bolvinprotest"}) {
+        addAnimation(clip, 8, 30, 30);
+    }
+}
+
+/// A record of an empty 11 x 10 level from `start` to `end`.
+inline LevelSave emptyLevel(const std::string& startKind = PipeTypes::START_RIGHT, int startI = 0, int startJ = 4,
+                            const std::string& endKind = PipeTypes::END_RIGHT, int endI = 10, int endJ = 4)
+{
+    LevelSave level;
+    level.name = "test";
+    level.pipeTypes.assign(11, std::vector<std::string>(10, PipeTypes::NONE));
+    level.terrainTypes.assign(11, std::vector<std::string>(10, TerrainTypes::NONE));
+    level.startType = startKind;
+    level.startI = startI;
+    level.startJ = startJ;
+    level.endType = endKind;
+    level.endI = endI;
+    level.endJ = endJ;
+    return level;
+}
+
+/// A headless stage with a root whose current state is a play state with its board.
+struct Board {
+    // Keeps the board's trace lines out of the test output; a test's own capture takes them first.
+    platform::TraceCapture quiet;
+    platform::HeadlessHost host;
+    std::shared_ptr<Root> root;
+    GameState* state = nullptr;
+    std::shared_ptr<Grid> grid;
+
+    Board()
+    {
+        fillCatalogs();
+        root = std::make_shared<Root>();
+        host.stage().addChild(root);
+        root->changeState<GameState>();
+        host.step(1);
+        state = GameState::current();
+        grid = state->makeBoard();
+    }
+    ~Board()
+    {
+        grid.reset();
+        if (auto current = root->getState()) {
+            current->destroy();
+        }
+        root->destroy();
+        FlowController::instance()->destroy();
+        DumpTruck::instance()->destroy();
+        SessionInfo::instance()->destroy();
+        TripleStationaryProtester::instances = 0;
+        IndicatorPulseClip::playSound = nullptr;
+        AnimationCollection::resetInstance();
+    }
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
+
+    [[nodiscard]] Tile& tile(int i, int j) const { return *grid->getTileByIndex(i, j); }
+    [[nodiscard]] std::shared_ptr<Tile> tilePtr(int i, int j) const { return grid->getTileByIndex(i, j); }
+    void lay(int i, int j, const std::string& kind) const { tile(i, j).setPipe(kind); }
+    void ground(int i, int j, const std::string& kind) const { tile(i, j).terrain->setType(kind); }
+    void load(const LevelSave& level) const
+    {
+        if (!grid->load(level)) {
+            throw std::logic_error("boardkit: the test level was refused");
+        }
+    }
+};
+
+} // namespace boardkit
