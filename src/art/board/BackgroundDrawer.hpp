@@ -1,0 +1,35 @@
+#pragma once
+// The play screen's backdrop: a meadow around a timber-framed plot where the
+// board lies, the same for every region. The static picture covers the
+// screen from y 16 down (1024 x 752); the animated one is the same meadow
+// from y 60 down with butterflies and nodding flowers, drawn live over the
+// shared picture rather than stored as frames.
+#include "vantorgame/ArtResource.hpp"
+
+#include <memory>
+
+namespace platform {
+class BitmapData;
+}
+
+namespace zozizav {
+
+class BackgroundDrawer {
+public:
+    BackgroundDrawer() = delete;
+
+    static constexpr int WIDTH = 1024;
+    static constexpr int HEIGHT = 752;
+    /// Where the static picture stands on the screen, and where the animated one does.
+    static constexpr int STATIC_Y = 16;
+    static constexpr int ANIMATED_Y = 60;
+    static constexpr int ANIMATED_HEIGHT = 768 - ANIMATED_Y;
+    static constexpr int ANIMATED_FRAMES = 24;
+
+    /// The static picture, painted on first use and shared.
+    [[nodiscard]] static std::shared_ptr<platform::BitmapData> staticPicture();
+    [[nodiscard]] static ArtResource staticResource();
+    [[nodiscard]] static ArtResource animatedResource();
+};
+
+} // namespace zozizav
