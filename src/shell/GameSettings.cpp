@@ -1,6 +1,7 @@
 #include "shell/GameSettings.hpp"
 
 #include "platform/system/Trace.hpp"
+#include "shell/PipeSounds.hpp"
 
 #include <algorithm>
 #include <array>
@@ -112,16 +113,16 @@ void GameSettings::setCountdownTime(const std::string& levelName)
     }
     switch (row->countdownSeconds) {
     case 30:
-        COUNTER_START = "30Seconds";
-        COUNTER_HALF_WARNING = "15Seconds";
+        PipeSounds::COUNTER_START = "30Seconds";
+        PipeSounds::COUNTER_HALF_WARNING = "15Seconds";
         break;
     case 20:
-        COUNTER_START = "20Seconds";
-        COUNTER_HALF_WARNING = "10Seconds";
+        PipeSounds::COUNTER_START = "20Seconds";
+        PipeSounds::COUNTER_HALF_WARNING = "10Seconds";
         break;
     case 10:
-        COUNTER_START = "10Seconds";
-        COUNTER_HALF_WARNING = "5Seconds";
+        PipeSounds::COUNTER_START = "10Seconds";
+        PipeSounds::COUNTER_HALF_WARNING = "5Seconds";
         break;
     default:
         break;

@@ -37,12 +37,6 @@ public:
     /// The effect kinds that a level file keeps; filled by start-up.
     static inline std::vector<std::string> effectsToSaveWithLevels;
 
-    /// The countdown sound ids of the current level, set by setCountdownTime and
-    /// played by the sound-effects manager (whose COUNTER_START and
-    /// COUNTER_HALF_WARNING they are). Empty until a table level is built.
-    static inline std::string COUNTER_START;
-    static inline std::string COUNTER_HALF_WARNING;
-
     // Model words reported by the tablet systems this game once shipped on.
     static inline const std::string IPHONE_1G = "iPhone1,1";
     static inline const std::string IPHONE_3G = "iPhone1";
@@ -80,7 +74,7 @@ public:
     /// Sets fillSpeedMultiplier from the table, 0.2 for other names.
     static void setFlowSpeedForLevel(const std::string& levelName);
     /// Sets flowStartDelay (30000 for other names) and, for a table level, the
-    /// two countdown sound ids; other names leave the sound ids as they were.
+    /// two countdown sound ids of PipeSounds; other names leave them as they were.
     static void setCountdownTime(const std::string& levelName);
     /// Whether the level may have wind: false on level "13", else `allowed`.
     /// A change is written to the debug trace.

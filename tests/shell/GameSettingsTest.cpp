@@ -1,4 +1,5 @@
 #include "shell/GameSettings.hpp"
+#include "shell/PipeSounds.hpp"
 
 #include "platform/system/Trace.hpp"
 
@@ -49,8 +50,8 @@ protected:
     {
         GameSettings::pipeCost = 100;
         GameSettings::flowStartDelay = 30000;
-        GameSettings::COUNTER_START.clear();
-        GameSettings::COUNTER_HALF_WARNING.clear();
+        PipeSounds::COUNTER_START.clear();
+        PipeSounds::COUNTER_HALF_WARNING.clear();
         GameSettings::fillSpeedMultiplier = std::nan("");
     }
 };
@@ -80,8 +81,8 @@ TEST_F(PerLevel, TheTwentyFourLevels)
         EXPECT_DOUBLE_EQ(GameSettings::fillSpeedMultiplier, row.fillSpeed);
         GameSettings::setCountdownTime(row.name);
         EXPECT_EQ(GameSettings::flowStartDelay, row.seconds * 1000);
-        EXPECT_EQ(GameSettings::COUNTER_START, sounds.at(row.seconds).first);
-        EXPECT_EQ(GameSettings::COUNTER_HALF_WARNING, sounds.at(row.seconds).second);
+        EXPECT_EQ(PipeSounds::COUNTER_START, sounds.at(row.seconds).first);
+        EXPECT_EQ(PipeSounds::COUNTER_HALF_WARNING, sounds.at(row.seconds).second);
     }
 }
 
@@ -97,8 +98,8 @@ TEST_F(PerLevel, OtherNamesTakeTheDefaults)
         GameSettings::setCountdownTime(name);
         EXPECT_EQ(GameSettings::flowStartDelay, 30000);
         // The sounds of the level before stay.
-        EXPECT_EQ(GameSettings::COUNTER_START, "10Seconds");
-        EXPECT_EQ(GameSettings::COUNTER_HALF_WARNING, "5Seconds");
+        EXPECT_EQ(PipeSounds::COUNTER_START, "10Seconds");
+        EXPECT_EQ(PipeSounds::COUNTER_HALF_WARNING, "5Seconds");
     }
 }
 
