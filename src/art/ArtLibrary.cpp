@@ -1,7 +1,14 @@
 #include "art/ArtLibrary.hpp"
 
 #include "art/PlaceholderArt.hpp"
+#include "art/actors/ActorArt.hpp"
+#include "art/board/BoardArt.hpp"
+#include "art/characters/CharacterArt.hpp"
+#include "art/screens/ScreenArt.hpp"
+#include "platform/display/BitmapData.hpp"
+#include "platform/display/MovieClip.hpp"
 
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -10,8 +17,9 @@ namespace zozizav {
 namespace {
 
 // Every art class of the game: the registry's 279 and the eight start and end
-// pictures and the preloader bar, which the game makes by class. Until a
-// class is drawn it is a placeholder of its kind, frame count and size.
+// pictures and the preloader bar, which the game makes by class, each with the
+// kind, frame count and size of its placeholder, which stands in until the
+// class is drawn.
 constexpr ArtLibrary::Entry ENTRIES[] = {
     {"agentneutral", ArtResource::Kind::Clip, 1, 65, 65},
     {"agentwalk", ArtResource::Kind::Clip, 12, 65, 65},
@@ -303,48 +311,107 @@ constexpr ArtLibrary::Entry ENTRIES[] = {
     {"waterswoopVtoprt", ArtResource::Kind::Clip, 1, 65, 65},
 };
 
-std::map<std::string, ArtResource, std::less<>> build()
+// Classes that the characters' art files under the registry id naming them,
+// not under the class's own name.
+constexpr std::pair<std::string_view, std::string_view> DRAWN_UNDER_ID[] = {
+    {"speechbubbleleft", "SpeechBubble"}, {"speechleftpopout", "SpeechBubblePop"},
+    {"LSfarmericon", "levelSelectFarmerIcon"}, {"LSrepicon", "levelSelectBossIcon"},
+    {"RCfarmericon", "scoreCardFarmer"}, {"RCrepicon", "scoreCardBoss"},
+};
+
+// The drawing of a class by one of the art issues, each looked up by the class
+// name (every lookup also knows the registry ids it draws); null while none draws it.
+const ArtResource* drawn(std::string_view className)
 {
-    std::map<std::string, ArtResource, std::less<>> library;
+    for (const auto& [name, id] : DRAWN_UNDER_ID) {
+        if (name == className) {
+            className = id;
+        }
+    }
+    using Find = const ArtResource* (*)(std::string_view);
+    for (Find find : {Find(&findBoardArt), Find(&findCharacterArt), Find(&findActorArt), Find(&findScreenArt)}) {
+        if (const ArtResource* art = find(className)) {
+            return art;
+        }
+    }
+    return nullptr;
+}
+
+struct Library {
+    /// Every class: its drawing where one exists, else its placeholder below.
+    std::map<std::string, const ArtResource*, std::less<>> byClass;
+    std::map<std::string, ArtResource, std::less<>> placeholders;
+};
+
+Library build()
+{
+    Library library;
     for (const ArtLibrary::Entry& spec : ENTRIES) {
-        library.emplace(spec.className, PlaceholderArt::make(spec));
+        const ArtResource* art = drawn(spec.className);
+        if (!art) {
+            art = &library.placeholders.emplace(spec.className, PlaceholderArt::make(spec)).first->second;
+        }
+        library.byClass.emplace(spec.className, art);
     }
     return library;
 }
 
-const std::map<std::string, ArtResource, std::less<>>& library()
+const Library& library()
 {
-    static const auto art = build();
+    static const Library art = build();
     return art;
+}
+
+// What the library holds for a class, measured on the resource itself.
+ArtLibrary::Entry describe(const ArtLibrary::Entry& spec, const ArtResource& art)
+{
+    ArtLibrary::Entry entry{spec.className, art.kind(), 1, 0, 0};
+    if (art.kind() == ArtResource::Kind::Bitmap) {
+        const auto bitmap = art.makeBitmap();
+        entry.width = bitmap ? bitmap->width() : 0;
+        entry.height = bitmap ? bitmap->height() : 0;
+    } else if (const auto clip = art.makeClip()) {
+        entry.frames = clip->totalFrames();
+        entry.width = static_cast<int>(std::ceil(clip->width()));
+        entry.height = static_cast<int>(std::ceil(clip->height()));
+        clip->destroy();
+    }
+    return entry;
 }
 
 } // namespace
 
 const ArtResource& ArtLibrary::get(std::string_view className)
 {
-    const auto& art = library();
+    const auto& art = library().byClass;
     const auto it = art.find(className);
     if (it == art.end()) {
         throw std::logic_error("No art class named: " + std::string(className));
     }
-    return it->second;
+    return *it->second;
 }
 
-bool ArtLibrary::has(std::string_view className)
-{
-    return library().find(className) != library().end();
-}
+bool ArtLibrary::has(std::string_view className) { return library().byClass.contains(className); }
 
 std::span<const ArtLibrary::Entry> ArtLibrary::entries()
 {
-    return ENTRIES;
+    static const std::vector<Entry> held = [] {
+        std::vector<Entry> list;
+        for (const Entry& spec : ENTRIES) {
+            list.push_back(describe(spec, get(spec.className)));
+        }
+        return list;
+    }();
+    return held;
 }
+
+std::span<const ArtLibrary::Entry> ArtLibrary::placeholderSpecs() { return ENTRIES; }
 
 std::vector<std::string> ArtLibrary::placeholders()
 {
     std::vector<std::string> names;
-    for (const auto& [name, art] : library()) {
-        if (art.isPlaceholder()) {
+    for (const auto& [name, art] : library().byClass) {
+        if (art->isPlaceholder()) {
             names.push_back(name);
         }
     }

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <iostream>
 #include <set>
 #include <stdexcept>
@@ -145,7 +147,13 @@ TEST_F(AssetRegistry, EveryArtClassIsOfItsKindAndThePlaceholdersAreListed)
             const auto clip = art.makeClip();
             ASSERT_NE(clip, nullptr);
             EXPECT_EQ(clip->totalFrames(), spec.frames);
-            EXPECT_GT(clip->width(), 0);
+            // Some clips start or end blank (a fill, a popping bubble); each shows something.
+            double widest = 0;
+            for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
+                clip->gotoAndStop(frame);
+                widest = std::max(widest, clip->width());
+            }
+            EXPECT_GT(widest, 0);
             clip->destroy();
         }
     }

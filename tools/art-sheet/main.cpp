@@ -6,6 +6,9 @@
 //
 // Usage: art-sheet [--out DIR] [--config FILE] [--only ID,ID... [--zoom N]]
 //   DIR defaults to /tmp/zozizav-art; FILE to app/config.xml of the source tree.
+#include "ActorSheets.hpp"
+#include "CharacterSheets.hpp"
+#include "ScreenSheets.hpp"
 #include "SampleBoard.hpp"
 
 #include "art/ArtFamilies.hpp"
@@ -416,5 +419,8 @@ int main(int argc, char** argv)
         }
         return ArtFrames::render(*item.art, index, cell);
     });
+    ActorSheets::write(out);
+    CharacterSheets::render(out);
+    ScreenSheets::render(out, resolve);
     return 0;
 }
