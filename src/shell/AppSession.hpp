@@ -1,0 +1,39 @@
+#pragma once
+// One run of the real application on a host: the sound output made on the
+// host's services and installed, then the entry object (Dravel_Mobile) on the
+// host's stage, where it starts up. At the end the game is torn down and the
+// sound managers and the output are let go before the host is: they deliver
+// on the host's queue and may play on its device.
+//
+// Make the host first and end it last. Start-up fills process-wide tables
+// (layout values, the level order, the level store, the animation cache, the
+// sound managers) that a second run in the same process must find empty:
+// a session starts from resetProcessState(), and so does its end.
+#include "platform/host/Host.hpp"
+#include "platform/media/Audio.hpp"
+
+#include <memory>
+
+namespace zozizav {
+
+class Dravel_Mobile;
+class SoundOutput;
+
+class AppSession {
+public:
+    explicit AppSession(platform::Host& host, platform::Audio::Output output = platform::Audio::Output::SoundCard);
+    ~AppSession();
+    AppSession(const AppSession&) = delete;
+    AppSession& operator=(const AppSession&) = delete;
+
+    [[nodiscard]] Dravel_Mobile& game() { return *_game; }
+
+    /// Empties what start-up fills, as if the process had just begun.
+    static void resetProcessState();
+
+private:
+    std::shared_ptr<SoundOutput> _output;
+    std::shared_ptr<Dravel_Mobile> _game;
+};
+
+} // namespace zozizav

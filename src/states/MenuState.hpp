@@ -1,0 +1,53 @@
+#pragma once
+// The title menu: the animated title, the buttons "New Game", "Level Select"
+// and "Credits", the version text and the menu music. Any key but Escape
+// puts the window in full screen; Escape belongs to the window host, which
+// leaves full screen with it, so it never enters full screen here.
+//
+// "New Game" and "Level Select" lead to screens of their own that are not
+// built yet: until they are, those two buttons do nothing. In arcade mode the
+// menu shows no buttons and takes no keys.
+#include "vantorgame/BasicState.hpp"
+
+#include <memory>
+#include <string>
+
+namespace zozizav {
+
+class CustomButton;
+class MovieSprite;
+class PipeText;
+
+class MenuState : public BasicState {
+public:
+    using Handler = void (MenuState::*)(platform::MouseEvent&);
+
+    [[nodiscard]] std::string stateName() const override { return "MenuState"; }
+
+    /// A title-menu button at (x, y) in design units whose release calls `handler`.
+    std::shared_ptr<CustomButton> createButton(const std::string& caption, double x, double y, Handler handler);
+
+    void switchToFullscreen(platform::KeyboardEvent& event);
+    void newGame(platform::MouseEvent& event);
+    void continueGame(platform::MouseEvent& event);
+    void credits(platform::MouseEvent& event);
+
+    void destroy() override;
+
+    [[nodiscard]] const std::shared_ptr<CustomButton>& newGameButton() const { return _new; }
+    [[nodiscard]] const std::shared_ptr<CustomButton>& levelSelectButton() const { return _continue; }
+    [[nodiscard]] const std::shared_ptr<CustomButton>& creditsButton() const { return _credits; }
+    [[nodiscard]] const std::shared_ptr<PipeText>& versionText() const { return _version; }
+
+protected:
+    void create() override;
+
+private:
+    std::shared_ptr<CustomButton> _new;
+    std::shared_ptr<CustomButton> _continue;
+    std::shared_ptr<CustomButton> _credits;
+    std::shared_ptr<PipeText> _version;
+    bool _listensForKeys = false;
+};
+
+} // namespace zozizav

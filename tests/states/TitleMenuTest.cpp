@@ -1,0 +1,258 @@
+// The title menu (its buttons, version text, music and full-screen key) and
+// the credits (their text, the scroll and the way back).
+#include "shell/ShellTestKit.hpp"
+
+#include "platform/display/Stage.hpp"
+#include "platform/events/Keyboard.hpp"
+#include "shell/PipeMusic.hpp"
+#include "states/CreditsState.hpp"
+#include "states/MenuState.hpp"
+#include "ui/CustomButton.hpp"
+#include "ui/PipeText.hpp"
+#include "vantorgame/MovieSprite.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zozizav {
+namespace {
+
+using shellkit::configWith;
+using shellkit::TempFolders;
+
+std::string animation(const std::string& id, int width, int height)
+{
+    return "<animation id=\"" + id + "\" assetType=\"Movieclip converted to Bitmap\" frames=\"1\" frameWidth=\"" +
+           std::to_string(width) + "\" frameHeight=\"" + std::to_string(height) +
+           "\" offsetX=\"0\" offsetY=\"0\" loops=\"false\" optimizeFrames=\"false\" scaleForBitmapConversion=\"1\" />";
+}
+
+class TitleMenu : public shellkit::ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        TempFolders::write(folders.app / "config.xml",
+                           configWith("<movieclips>" + animation("mainmenuneutral", 134, 44) +
+                                      animation("mainmenupress", 134, 44) + "</movieclips>"));
+        start();
+        ASSERT_TRUE(stepUntilState("MenuState"));
+        menu = std::dynamic_pointer_cast<MenuState>(session->game().getState());
+    }
+    void TearDown() override
+    {
+        menu.reset();
+        ShellTest::TearDown();
+    }
+
+    // A press and a release over the middle of a button, and the frames that follow.
+    void release(const CustomButton& button, int frames = 2)
+    {
+        const auto box = button.getBounds(&host.stage());
+        host.click(box.x + box.width / 2, box.y + box.height / 2);
+        host.step(frames);
+    }
+
+    std::shared_ptr<MenuState> menu;
+};
+
+TEST_F(TitleMenu, ShowsThreeButtonsTheVersionAndPlaysTheMenuMusic)
+{
+    ASSERT_NE(menu, nullptr);
+    const std::pair<std::shared_ptr<CustomButton>, double> buttons[] = {
+        {menu->newGameButton(), 480}, {menu->levelSelectButton(), 620}, {menu->creditsButton(), 760}};
+    for (const auto& [button, x] : buttons) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->x(), x);
+        EXPECT_EQ(button->y(), 490);
+        EXPECT_EQ(button->parent(), menu.get());
+    }
+    // The caption sits centred on the button's picture.
+    auto look = std::dynamic_pointer_cast<MovieSprite>(menu->creditsButton()->upClip());
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->animation(), "mainmenuneutral");
+    auto caption = std::dynamic_pointer_cast<PipeText>(look->getChildAt(look->numChildren() - 1));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "Credits");
+    EXPECT_EQ(caption->x(), 134 / 2.0 - 125 / 2.0);
+    EXPECT_EQ(caption->y(), 44 / 2.0 - 19 / 2.0);
+    auto pressed = std::dynamic_pointer_cast<MovieSprite>(menu->creditsButton()->downClip());
+    ASSERT_NE(pressed, nullptr);
+    EXPECT_EQ(pressed->animation(), "mainmenupress");
+
+    // The first child is the title; the version stands above the buttons, top left.
+    auto title = std::dynamic_pointer_cast<MovieSprite>(menu->getChildAt(0));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(menu->getChildAt(menu->numChildren() - 1), menu->versionText());
+    EXPECT_EQ(menu->versionText()->text(), session->game().version);
+    EXPECT_FALSE(menu->versionText()->text().empty());
+    EXPECT_EQ(menu->versionText()->x(), 0);
+    EXPECT_EQ(menu->versionText()->y(), 0);
+
+    EXPECT_EQ(PipeMusic::instance().worldSet(), 0);
+    EXPECT_FALSE(PipeMusic::AMBIENCE.empty());
+}
+
+TEST_F(TitleMenu, CreditsOpensTheCreditsAndTheOtherTwoWaitForTheirScreens)
+{
+    release(*menu->newGameButton(), 3);
+    EXPECT_EQ(stateName(), "MenuState");
+    release(*menu->levelSelectButton(), 3);
+    EXPECT_EQ(stateName(), "MenuState");
+    // A press dragged off before its release does nothing.
+    const auto box = menu->creditsButton()->getBounds(&host.stage());
+    host.pointerDown(box.x + 5, box.y + 5);
+    host.pointerMove(5, 700);
+    host.pointerUp(5, 700);
+    host.step(3);
+    EXPECT_EQ(stateName(), "MenuState");
+
+    release(*menu->creditsButton());
+    EXPECT_EQ(stateName(), "CreditsState");
+}
+
+TEST_F(TitleMenu, AnyKeyButEscapeEntersFullScreen)
+{
+    host.keyDown(platform::Keyboard::ESCAPE);
+    host.step();
+    EXPECT_EQ(host.stage().displayState(), platform::DisplayState::Normal)
+        << "Escape leaves full screen in the window, so it must never enter it";
+    host.keyDown(platform::Keyboard::SPACE);
+    host.step();
+    EXPECT_EQ(host.stage().displayState(), platform::DisplayState::FullScreen);
+
+    // Off the title menu keys do nothing of the kind.
+    host.stage().setDisplayState(platform::DisplayState::Normal);
+    release(*menu->creditsButton());
+    ASSERT_EQ(stateName(), "CreditsState");
+    host.keyDown(platform::Keyboard::SPACE);
+    host.step();
+    EXPECT_EQ(host.stage().displayState(), platform::DisplayState::Normal);
+}
+
+TEST_F(TitleMenu, ButtonsWithoutTheirPictureStillWork)
+{
+    session.reset();
+    AppSession::resetProcessState();
+    std::filesystem::remove(folders.app / "config.xml"); // no animations at all
+    start();
+    ASSERT_TRUE(stepUntilState("MenuState"));
+    menu = std::dynamic_pointer_cast<MenuState>(session->game().getState());
+    auto look = std::dynamic_pointer_cast<MovieSprite>(menu->creditsButton()->upClip());
+    EXPECT_EQ(look->animation(), MovieSprite::NO_ANIMATION);
+    // Over the middle of the caption.
+    host.click(760 + 2, 490 + 2);
+    host.step(2);
+    EXPECT_EQ(stateName(), "CreditsState");
+}
+
+TEST(CreditsText, KeepsItsFormWithNeutralCredits)
+{
+    std::vector<std::string> lines;
+    const std::string& html = CreditsState::CREDITS;
+    for (std::size_t at = 0;;) {
+        const auto next = html.find("<BR>", at);
+        lines.push_back(html.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        if (next == std::string::npos) {
+            break;
+        }
+        at = next + 4;
+    }
+    const std::vector<std::string> roles = {
+        "Concept &amp; Direction:", "Visual Design &amp; Animation:", "Systems Design:", "Game Design:",
+        "Development:", "Level Design:", "Executive Producer:", "Music:", "Audio Design:",
+        "Radio Segment Direction:", "Radio Segment Research &amp; Writing:", "Radio Voices:",
+        "Arcade Cabinet Design:", "Promo Design:", "Outreach:", "Testers:", "Researchers:",
+        "Legal Consultation:", "Special Thanks:"};
+
+    std::size_t i = 0;
+    auto expectLine = [&](const std::string& text) {
+        ASSERT_LT(i, lines.size());
+        EXPECT_EQ(lines[i], text) << "line " << i;
+        ++i;
+    };
+    expectLine("More Levels Coming Soon!");
+    expectLine("");
+    expectLine("");
+    expectLine("");
+    for (int production = 0; production < 3; ++production) {
+        ASSERT_LT(i, lines.size());
+        EXPECT_FALSE(lines[i++].empty());
+    }
+    expectLine("");
+    expectLine("-");
+    for (const std::string& role : roles) {
+        expectLine("");
+        expectLine(role);
+        expectLine("Zozizav contributors");
+    }
+    expectLine("");
+    expectLine("-");
+    expectLine("");
+    ASSERT_EQ(i + 1, lines.size()) << "one closing line";
+    EXPECT_FALSE(lines[i].empty());
+    for (const char* address : {"http", "www.", ".com", ".org", "Visit"}) {
+        EXPECT_EQ(html.find(address), std::string::npos) << address;
+    }
+}
+
+class Credits : public TitleMenu {
+protected:
+    void SetUp() override
+    {
+        TitleMenu::SetUp();
+        release(*menu->creditsButton());
+        credits = std::dynamic_pointer_cast<CreditsState>(session->game().getState());
+        ASSERT_NE(credits, nullptr);
+    }
+    void TearDown() override
+    {
+        credits.reset();
+        TitleMenu::TearDown();
+    }
+    std::shared_ptr<CreditsState> credits;
+};
+
+TEST_F(Credits, RiseTwoUnitsAnUpdateUntilTheirEndStandsOnTheScreen)
+{
+    auto& sprite = *credits->creditsSprite();
+    // Built below the board (ten tiles down), and moved 2 by each tick since.
+    const double risen = 650 - sprite.y();
+    EXPECT_GT(risen, 0);
+    EXPECT_LE(risen, 6);
+    EXPECT_EQ(std::fmod(risen, 2.0), 0);
+    EXPECT_EQ(sprite.x(), 0);
+    EXPECT_EQ(sprite.height(), 2600 + 500);
+    EXPECT_EQ(credits->scrollEnd(), -(3100 - 600));
+    ASSERT_EQ(sprite.numChildren(), 2);
+    EXPECT_EQ(sprite.getChildAt(0)->x(), 512 - 350);
+    EXPECT_EQ(sprite.getChildAt(1)->y(), 2600);
+    auto closing = std::dynamic_pointer_cast<PipeText>(sprite.getChildAt(1));
+    ASSERT_NE(closing, nullptr);
+    EXPECT_EQ(closing->text(), std::string(10, '\n') + "Zozizav");
+
+    host.step(10);
+    EXPECT_EQ(sprite.y(), 650 - risen - 2 * 10);
+    // The state's own update, without drawing the frames in between.
+    for (int i = 0; i < 2000; ++i) {
+        credits->update();
+    }
+    EXPECT_EQ(sprite.y(), -2500);
+    host.step(5);
+    EXPECT_EQ(sprite.y(), -2500);
+}
+
+TEST_F(Credits, AReleaseAnywhereReturnsToTheTitle)
+{
+    host.step(20);
+    host.pointerDown(900, 100);
+    host.step();
+    EXPECT_EQ(stateName(), "CreditsState") << "the press does nothing";
+    host.pointerUp(40, 700);
+    host.step(2);
+    EXPECT_EQ(stateName(), "MenuState");
+}
+
+} // namespace
+} // namespace zozizav
