@@ -1,9 +1,11 @@
 // The real application (the build's application folder with its config.xml,
 // art and sounds) started on the headless host with temporary documents and
 // storage folders: through the preloader, the logo and the cache screen to
-// the title menu, into the credits and back, judged by captured frames.
+// the title menu, into the credits and back, judged by captured frames. The
+// steps are scripts for the capture tool's runner.
 #include "shell/ShellTestKit.hpp"
 
+#include "debug/ScriptRunner.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Stage.hpp"
 #include "shell/PipeMusic.hpp"
@@ -13,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace zozizav {
 namespace {
@@ -36,6 +40,14 @@ int differing(const platform::BitmapData& image, int x0, int y0, int x1, int y1,
     return count;
 }
 
+std::string readAll(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
 class StartupE2E : public shellkit::ShellTest {
 protected:
     void SetUp() override
@@ -51,19 +63,20 @@ protected:
 TEST_F(StartupE2E, StartsToTheTitleMenuShowsTheCreditsAndReturns)
 {
     start();
+    ScriptRunner runner(host, session->game());
     std::vector<std::string> screens;
-    for (int frame = 0; frame < 600 && stateName() != "MenuState"; ++frame) {
-        platform::ImageLoader::shared().waitIdle();
-        host.step();
+    runner.afterFrame = [&] {
         if (screens.empty() || screens.back() != stateName()) {
             screens.push_back(stateName());
         }
-    }
+    };
+    runner.run("wait-for-state MenuState 600");
     EXPECT_EQ(screens, (std::vector<std::string>{"QuillbayLogoState", "InitAnimationsState", "MenuState"}));
-    ASSERT_EQ(stateName(), "MenuState");
     EXPECT_TRUE(PipeMusic::instance().isPlaying(PipeMusic::AMBIENCE)) << "the menu music plays";
 
-    host.step(2);
+    const fs::path titleFile = folders.root / "title.png";
+    const fs::path creditsFile = folders.root / "credits.png";
+    runner.run("frames 2\nshot " + titleFile.string());
     const auto title = host.capture();
     auto menu = std::dynamic_pointer_cast<MenuState>(session->game().getState());
     ASSERT_NE(menu, nullptr);
@@ -76,23 +89,37 @@ TEST_F(StartupE2E, StartsToTheTitleMenuShowsTheCreditsAndReturns)
 
     const auto box = menu->creditsButton()->getBounds(&host.stage());
     menu.reset();
-    host.click(box.x + box.width / 2, box.y + box.height / 2);
-    host.step(3);
+    const std::string middle = std::to_string(box.x + box.width / 2) + " " + std::to_string(box.y + box.height / 2);
+    runner.run("down " + middle + "\nup " + middle + "\nframes 3");
     ASSERT_EQ(stateName(), "CreditsState");
     const auto early = host.capture();
-    host.step(60);
+    runner.run("frames 60\nshot " + creditsFile.string());
     const auto later = host.capture();
     // The text moved up: the two frames differ over the middle of the screen.
     EXPECT_GT(differing(*later, 162, 0, 862, 768, early.get()), 500);
     EXPECT_GT(differing(*later, 162, 0, 862, 768), 500) << "the credits show text";
+    ASSERT_TRUE(fs::is_regular_file(titleFile));
+    ASSERT_TRUE(fs::is_regular_file(creditsFile));
+    EXPECT_NE(readAll(titleFile), readAll(creditsFile)) << "the two shots show different screens";
 
-    host.pointerDown(100, 100);
-    host.pointerUp(100, 100);
-    ASSERT_TRUE(stepUntilState("MenuState", 5));
-    host.step(2);
+    runner.run("down 100 100\nup 100 100\nwait-for-state MenuState 5\nframes 2");
     const auto back = host.capture();
     // The title again, on the same frame of its animation as the first time.
     EXPECT_LT(differing(*back, 0, 0, 1024, 768, title.get()), 100);
+}
+
+TEST_F(StartupE2E, AScriptWaitingForAScreenThatNeverComesFailsOnItsLine)
+{
+    start();
+    ScriptRunner runner(host, session->game());
+    runner.run("frames 1\n");
+    try {
+        runner.run("# the logo shows for longer than this\nwait-for-state MenuState 3");
+        FAIL() << "the wait did not fail";
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(e.line(), 3) << "lines count on from the earlier run";
+        EXPECT_NE(std::string(e.what()).find("still QuillbayLogoState"), std::string::npos) << e.what();
+    }
 }
 
 } // namespace
