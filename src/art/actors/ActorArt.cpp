@@ -11,6 +11,7 @@
 #include "art/actors/PropClips.hpp"
 #include "art/actors/RepairDrawer.hpp"
 #include "art/actors/SkyDrawer.hpp"
+#include "art/kit/ArtTable.hpp"
 #include "art/kit/DrawnClip.hpp"
 
 #include <functional>
@@ -153,32 +154,26 @@ std::map<std::string, Draw, std::less<>> drawings()
     return d;
 }
 
-struct Library {
-    std::map<std::string, ArtResource, std::less<>> byClass;
-    std::map<std::string, std::string, std::less<>> classOfId;
-};
-
-Library build()
+ArtTable build()
 {
-    Library lib;
+    ArtTable lib;
     const auto draw = drawings();
     for (const ActorArt::Clip& clip : CLIPS) {
-        lib.classOfId.emplace(clip.id, clip.className);
         const auto it = draw.find(clip.className);
         if (it == draw.end()) {
+            lib.alias(clip.id, clip.className);
             continue;
         }
         Draw paint = it->second;
-        lib.byClass.emplace(clip.className,
-                            DrawnClip::resource(clip.className, clip.frames,
-                                                [paint](Canvas& c, int frame) { paint(c, frame - 1); }));
+        lib.add(clip.id, DrawnClip::resource(clip.className, clip.frames,
+                                             [paint](Canvas& c, int frame) { paint(c, frame - 1); }));
     }
     return lib;
 }
 
-const Library& library()
+const ArtTable& library()
 {
-    static const Library lib = build();
+    static const ArtTable lib = build();
     return lib;
 }
 
@@ -201,13 +196,7 @@ const ActorArt::Clip* ActorArt::clip(std::string_view id)
 
 const ArtResource* ActorArt::find(std::string_view idOrClass)
 {
-    const Library& lib = library();
-    std::string_view name = idOrClass;
-    if (const auto alias = lib.classOfId.find(idOrClass); alias != lib.classOfId.end()) {
-        name = alias->second;
-    }
-    const auto it = lib.byClass.find(name);
-    return it == lib.byClass.end() ? nullptr : &it->second;
+    return library().find(idOrClass);
 }
 
 } // namespace zozizav

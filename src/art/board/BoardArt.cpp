@@ -10,11 +10,9 @@
 #include "art/board/RoadDrawer.hpp"
 #include "art/board/TileJoins.hpp"
 #include "art/board/WaterDrawer.hpp"
-#include "art/kit/Rng.hpp"
+#include "art/kit/ArtTable.hpp"
 #include "art/kit/DrawnClip.hpp"
-
-#include <algorithm>
-#include <map>
+#include "art/kit/Rng.hpp"
 
 namespace zozizav {
 
@@ -22,33 +20,12 @@ namespace {
 
 using Piece = PipeDrawer::Piece;
 
-struct Library {
-    std::map<std::string, ArtResource, std::less<>> byClass;
-    std::map<std::string, std::string, std::less<>> classOfId;
-    std::vector<std::string> classOnly;
-
-    /// A registry id drawn by the class of the same name.
-    void add(const std::string& id, ArtResource art)
-    {
-        classOfId.emplace(id, art.className());
-        byClass.emplace(art.className(), std::move(art));
-    }
-    /// A registry id whose art class bears another name.
-    void alias(const std::string& id, const std::string& className) { classOfId.emplace(id, className); }
-    /// An art class the game makes directly.
-    void byClassOnly(ArtResource art)
-    {
-        classOnly.push_back(art.className());
-        byClass.emplace(art.className(), std::move(art));
-    }
-};
-
 ArtResource still(const std::string& className, DrawnClip::Draw draw)
 {
     return DrawnClip::resource(className, 1, std::move(draw));
 }
 
-void addPipes(Library& lib)
+void addPipes(ArtTable& lib)
 {
     struct PieceRow {
         const char* piece;
@@ -140,7 +117,7 @@ void addPipes(Library& lib)
                                 [](Canvas& c, int f) { PipeDrawer::cracking(c, Piece::Bend0, f - 1); }));
 }
 
-void addTerrain(Library& lib)
+void addTerrain(ArtTable& lib)
 {
     lib.add("TerrainBarn1", still("TerrainBarn1", [](Canvas& c, int) { BuildingDrawer::barn(c); }));
     lib.add("TerrainBarn2", still("TerrainBarn2", [](Canvas& c, int) { BuildingDrawer::stable(c); }));
@@ -157,26 +134,21 @@ void addTerrain(Library& lib)
     lib.add("treeswing", still("treeswing", [](Canvas& c, int) { PropDrawer::treeSwing(c); }));
     for (int i = 1; i <= 4; ++i) {
         const std::string cls = "tree0" + std::to_string(i);
-        lib.alias("TREE_" + std::to_string(i), cls);
-        lib.byClass.emplace(cls, still(cls, [i](Canvas& c, int) { PlantDrawer::tree(c, i); }));
+        lib.add("TREE_" + std::to_string(i), still(cls, [i](Canvas& c, int) { PlantDrawer::tree(c, i); }));
     }
     for (int i = 1; i <= 6; ++i) {
         const std::string cls = "bush0" + std::to_string(i);
-        lib.alias("BUSH_" + std::to_string(i), cls);
-        lib.byClass.emplace(cls, still(cls, [i](Canvas& c, int) { PlantDrawer::bush(c, i); }));
+        lib.add("BUSH_" + std::to_string(i), still(cls, [i](Canvas& c, int) { PlantDrawer::bush(c, i); }));
     }
-    lib.byClass.emplace("CornTerrainpng",
-                        DrawnClip::bitmap("CornTerrainpng", 65, 65, [](Canvas& c, int) { PlantDrawer::corn(c); }));
+    lib.add("CornTerrainpng",
+            DrawnClip::bitmap("CornTerrainpng", 65, 65, [](Canvas& c, int) { PlantDrawer::corn(c); }));
     lib.alias("CornTerrain", "CornTerrainpng");
-    lib.alias("CornTerrainpng", "CornTerrainpng");
-    lib.byClass.emplace("cornblowing", DrawnClip::resource("cornblowing", PlantDrawer::WIND_FRAMES, [](Canvas& c, int f) {
-                            PlantDrawer::cornInWind(c, f);
-                        }));
-    lib.alias("wheatsectionblowing", "cornblowing");
+    lib.add("wheatsectionblowing", DrawnClip::resource("cornblowing", PlantDrawer::WIND_FRAMES,
+                                                       [](Canvas& c, int f) { PlantDrawer::cornInWind(c, f); }));
     lib.add("GrassTerrain", still("GrassTerrain", [](Canvas& c, int) { PlantDrawer::grass(c); }));
 }
 
-void addWaterAndRoads(Library& lib)
+void addWaterAndRoads(ArtTable& lib)
 {
     for (const TileJoins::Row& row : TileJoins::all()) {
         const std::string id = row.id, cls = row.artClass;
@@ -196,8 +168,7 @@ void addWaterAndRoads(Library& lib)
                 style = Style::Pond;
             }
             const unsigned wet = row.wetCorners;
-            lib.alias(id, cls);
-            lib.byClass.emplace(cls, still(cls, [wet, style, seed](Canvas& c, int) { WaterDrawer::draw(c, wet, style, seed); }));
+            lib.add(id, still(cls, [wet, style, seed](Canvas& c, int) { WaterDrawer::draw(c, wet, style, seed); }));
             continue;
         }
         int sides[2] = {0, 0}, n = 0;
@@ -218,13 +189,11 @@ void addWaterAndRoads(Library& lib)
     }
 }
 
-void addBackgroundsAndMarkers(Library& lib)
+void addBackgroundsAndMarkers(ArtTable& lib)
 {
-    lib.byClass.emplace("backgroundStaticpng", BackgroundDrawer::staticResource());
+    lib.add("backgroundStaticpng", BackgroundDrawer::staticResource());
     lib.alias("backgroundStatic", "backgroundStaticpng");
-    lib.alias("backgroundStaticpng", "backgroundStaticpng");
-    lib.byClass.emplace("mainbackground", BackgroundDrawer::animatedResource());
-    lib.alias("BACKGROUND", "mainbackground");
+    lib.add("BACKGROUND", BackgroundDrawer::animatedResource());
     lib.add("startMarker", DrawnClip::resource("startMarker", MarkerDrawer::BEACON_FRAMES,
                                                [](Canvas& c, int f) { MarkerDrawer::beacon(c, f); }));
     // The start and end kinds: the gas enters a "startLeft" tile through its right side and
@@ -239,7 +208,7 @@ void addBackgroundsAndMarkers(Library& lib)
     for (const Pin& p : pins) {
         const bool start = p.start;
         const int heading = p.heading;
-        lib.byClassOnly(still(p.name, [start, heading](Canvas& c, int) {
+        lib.addClassOnly(still(p.name, [start, heading](Canvas& c, int) {
             if (start) {
                 MarkerDrawer::startPin(c, heading);
             } else {
@@ -249,9 +218,9 @@ void addBackgroundsAndMarkers(Library& lib)
     }
 }
 
-Library build()
+ArtTable build()
 {
-    Library lib;
+    ArtTable lib;
     addPipes(lib);
     addTerrain(lib);
     addWaterAndRoads(lib);
@@ -259,9 +228,9 @@ Library build()
     return lib;
 }
 
-const Library& library()
+const ArtTable& library()
 {
-    static const Library lib = build();
+    static const ArtTable lib = build();
     return lib;
 }
 
@@ -269,34 +238,22 @@ const Library& library()
 
 const ArtResource* BoardArt::find(std::string_view idOrClass)
 {
-    const Library& lib = library();
-    std::string_view name = idOrClass;
-    if (const auto alias = lib.classOfId.find(idOrClass); alias != lib.classOfId.end()) {
-        name = alias->second;
-    }
-    const auto it = lib.byClass.find(name);
-    return it == lib.byClass.end() ? nullptr : &it->second;
+    return library().find(idOrClass);
 }
 
 std::vector<std::string> BoardArt::ids()
 {
-    std::vector<std::string> out;
-    for (const auto& [id, cls] : library().classOfId) {
-        out.push_back(id);
-    }
-    return out;
+    return library().ids();
 }
 
 std::vector<std::string> BoardArt::classOnly()
 {
-    return library().classOnly;
+    return library().classOnly();
 }
 
 std::string BoardArt::classOf(std::string_view id)
 {
-    const auto& ids = library().classOfId;
-    const auto it = ids.find(id);
-    return it == ids.end() ? std::string(id) : it->second;
+    return library().classOf(id);
 }
 
 } // namespace zozizav

@@ -3,9 +3,8 @@
 #include "art/characters/BossDrawer.hpp"
 #include "art/characters/CharacterProps.hpp"
 #include "art/characters/FarmerDrawer.hpp"
+#include "art/kit/ArtTable.hpp"
 #include "art/kit/DrawnClip.hpp"
-
-#include <map>
 
 namespace zozizav {
 
@@ -14,13 +13,15 @@ namespace {
 using Props = CharacterProps;
 
 struct Library {
-    std::map<std::string, ArtResource, std::less<>> byId;
+    ArtTable table;
     std::vector<CharacterArt::Definition> definitions;
 
+    /// Each id is drawn by the class of the same name.
     void add(ArtResource art, int frames, int width, int height, bool loops)
     {
         definitions.push_back({art.className(), frames, width, height, loops});
-        byId.emplace(art.className(), std::move(art));
+        const std::string id = art.className();
+        table.add(id, std::move(art));
     }
 };
 
@@ -76,18 +77,12 @@ const Library& library()
 
 const ArtResource* CharacterArt::find(std::string_view id)
 {
-    const auto& byId = library().byId;
-    const auto it = byId.find(id);
-    return it == byId.end() ? nullptr : &it->second;
+    return library().table.find(id);
 }
 
 std::vector<std::string> CharacterArt::ids()
 {
-    std::vector<std::string> out;
-    for (const auto& [id, art] : library().byId) {
-        out.push_back(id);
-    }
-    return out;
+    return library().table.ids();
 }
 
 const std::vector<CharacterArt::Definition>& CharacterArt::definitions()

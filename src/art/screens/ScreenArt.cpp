@@ -1,5 +1,6 @@
 #include "art/screens/ScreenArt.hpp"
 
+#include "art/kit/ArtTable.hpp"
 #include "art/kit/DrawnClip.hpp"
 #include "art/screens/CardDrawer.hpp"
 #include "art/screens/HudDrawer.hpp"
@@ -9,44 +10,26 @@
 #include "art/screens/SceneClip.hpp"
 #include "art/screens/TitleDrawer.hpp"
 
-#include <map>
-
 namespace zozizav {
 
 namespace {
 
-struct Library {
-    std::map<std::string, ArtResource, std::less<>> byClass;
-    std::map<std::string, std::string, std::less<>> classOfId;
-    std::vector<std::string> classOnly;
-
-    /// A registry id drawn by the class of the same name.
-    void add(const std::string& id, ArtResource art)
-    {
-        classOfId.emplace(id, art.className());
-        byClass.emplace(art.className(), std::move(art));
-    }
-    /// A registry id whose art class bears another name.
-    void add(const std::string& id, const std::string& className, int frames, DrawnClip::Draw draw)
-    {
-        classOfId.emplace(id, className);
-        byClass.emplace(className, DrawnClip::resource(className, frames, std::move(draw)));
-    }
-    void add(const std::string& id, int frames, DrawnClip::Draw draw) { add(id, id, frames, std::move(draw)); }
-    /// An art class the game makes directly.
-    void byClassOnly(ArtResource art)
-    {
-        classOnly.push_back(art.className());
-        byClass.emplace(art.className(), std::move(art));
-    }
-};
-
-void addHud(Library& lib)
+/// A registry id drawn by a DrawnClip of `frames` frames under the class `className`.
+void addDrawn(ArtTable& lib, const std::string& id, const std::string& className, int frames, DrawnClip::Draw draw)
 {
-    lib.add("UIBar", "UItopframe", 1, [](Canvas& c, int) { HudDrawer::bar(c); });
-    lib.add("triangleofcolour", 1, [](Canvas& c, int) { HudDrawer::triangle(c); });
-    lib.add("pauseUp", "pausebuttonneutral", 1, [](Canvas& c, int) { HudDrawer::pauseButton(c, false); });
-    lib.add("pauseDown", "pausebuttonpressed", 1, [](Canvas& c, int) { HudDrawer::pauseButton(c, true); });
+    lib.add(id, DrawnClip::resource(className, frames, std::move(draw)));
+}
+void addDrawn(ArtTable& lib, const std::string& id, int frames, DrawnClip::Draw draw)
+{
+    addDrawn(lib, id, id, frames, std::move(draw));
+}
+
+void addHud(ArtTable& lib)
+{
+    addDrawn(lib, "UIBar", "UItopframe", 1, [](Canvas& c, int) { HudDrawer::bar(c); });
+    addDrawn(lib, "triangleofcolour", 1, [](Canvas& c, int) { HudDrawer::triangle(c); });
+    addDrawn(lib, "pauseUp", "pausebuttonneutral", 1, [](Canvas& c, int) { HudDrawer::pauseButton(c, false); });
+    addDrawn(lib, "pauseDown", "pausebuttonpressed", 1, [](Canvas& c, int) { HudDrawer::pauseButton(c, true); });
     using Piece = HudDrawer::CursorPiece;
     const std::pair<const char*, Piece> pieces[] = {
         {"topLeft", Piece::TopLeft},       {"topMiddle", Piece::Top},       {"topRight", Piece::TopRight},
@@ -55,9 +38,9 @@ void addHud(Library& lib)
     };
     for (const auto& [id, piece] : pieces) {
         const Piece p = piece;
-        lib.add(id, 1, [p](Canvas& c, int) { HudDrawer::cursor(c, p); });
+        addDrawn(lib, id, 1, [p](Canvas& c, int) { HudDrawer::cursor(c, p); });
     }
-    lib.add("dumpTruck", HudDrawer::TRUCK_FRAMES, [](Canvas& c, int f) { HudDrawer::truck(c, f - 1); });
+    addDrawn(lib, "dumpTruck", HudDrawer::TRUCK_FRAMES, [](Canvas& c, int f) { HudDrawer::truck(c, f - 1); });
 }
 
 // Frames, cell, origin, loops, live. Single pictures never loop.
@@ -124,60 +107,57 @@ constexpr ScreenArt::Layout LAYOUTS[] = {
     {"RCanim26minorbomb", 48, 300, 200, 0, 0, true, true},
 };
 
-void addMenus(Library& lib)
+void addMenus(ArtTable& lib)
 {
-    lib.add("pausepanel", 1, [](Canvas& c, int) { MenuDrawer::pausePanel(c); });
-    lib.add("pausepanelbuttonbackerneutral", 1, [](Canvas& c, int) { MenuDrawer::backer(c, false); });
-    lib.add("pausepanelbuttonbackerpressed", 1, [](Canvas& c, int) { MenuDrawer::backer(c, true); });
-    lib.add("mainmenuneutral", 1, [](Canvas& c, int) { MenuDrawer::mainButton(c, false); });
-    lib.add("mainmenupress", 1, [](Canvas& c, int) { MenuDrawer::mainButton(c, true); });
-    lib.byClassOnly(DrawnClip::resource("preloadBar", MenuDrawer::BAR_FRAMES,
-                                        [](Canvas& c, int f) { MenuDrawer::preloadBar(c, f); }));
+    addDrawn(lib, "pausepanel", 1, [](Canvas& c, int) { MenuDrawer::pausePanel(c); });
+    addDrawn(lib, "pausepanelbuttonbackerneutral", 1, [](Canvas& c, int) { MenuDrawer::backer(c, false); });
+    addDrawn(lib, "pausepanelbuttonbackerpressed", 1, [](Canvas& c, int) { MenuDrawer::backer(c, true); });
+    addDrawn(lib, "mainmenuneutral", 1, [](Canvas& c, int) { MenuDrawer::mainButton(c, false); });
+    addDrawn(lib, "mainmenupress", 1, [](Canvas& c, int) { MenuDrawer::mainButton(c, true); });
+    lib.addClassOnly(DrawnClip::resource("preloadBar", MenuDrawer::BAR_FRAMES,
+                                         [](Canvas& c, int f) { MenuDrawer::preloadBar(c, f); }));
 }
 
-void addCards(Library& lib)
+void addCards(ArtTable& lib)
 {
-    lib.add("scoreBackground", "RCtaupefolder", 1, [](Canvas& c, int) { CardDrawer::card(c, true); });
-    lib.add("scoreBackgroundLose", "RCredfolder", 1, [](Canvas& c, int) { CardDrawer::card(c, false); });
-    lib.add("scoreStar", "RCstar", CardDrawer::STAR_FRAMES, [](Canvas& c, int f) { CardDrawer::star(c, f - 1); });
-    lib.add("scoreCheck", "RCcheck", 1, [](Canvas& c, int) { CardDrawer::check(c); });
-    lib.add("scoreX", "RCX", 1, [](Canvas& c, int) { CardDrawer::cross(c); });
+    addDrawn(lib, "scoreBackground", "RCtaupefolder", 1, [](Canvas& c, int) { CardDrawer::card(c, true); });
+    addDrawn(lib, "scoreBackgroundLose", "RCredfolder", 1, [](Canvas& c, int) { CardDrawer::card(c, false); });
+    addDrawn(lib, "scoreStar", "RCstar", CardDrawer::STAR_FRAMES, [](Canvas& c, int f) { CardDrawer::star(c, f - 1); });
+    addDrawn(lib, "scoreCheck", "RCcheck", 1, [](Canvas& c, int) { CardDrawer::check(c); });
+    addDrawn(lib, "scoreX", "RCX", 1, [](Canvas& c, int) { CardDrawer::cross(c); });
 
     using Region = LevelSelectDrawer::Region;
     const Region regions[] = {Region::Forest, Region::Farmland, Region::Rural};
     for (int k = 0; k < 3; ++k) {
         const Region r = regions[k];
-        lib.add("levelSelectBackground" + std::to_string(k + 1), "LSlargefolder0" + std::to_string(k + 1), 1,
-                [r](Canvas& c, int) { LevelSelectDrawer::page(c, r); });
+        addDrawn(lib, "levelSelectBackground" + std::to_string(k + 1), "LSlargefolder0" + std::to_string(k + 1), 1,
+                 [r](Canvas& c, int) { LevelSelectDrawer::page(c, r); });
     }
     using Icon = LevelSelectDrawer::Icon;
-    lib.add("levelSelectWonBackground", "LStaupefolder", 1,
-            [](Canvas& c, int) { LevelSelectDrawer::icon(c, Icon::Won); });
-    lib.add("levelSelectLostBackground", "LSredfolder", 1,
-            [](Canvas& c, int) { LevelSelectDrawer::icon(c, Icon::Lost); });
-    lib.add("levelSelectUnplayedBackground", "LSunplayed", 1,
-            [](Canvas& c, int) { LevelSelectDrawer::icon(c, Icon::Locked); });
-    lib.add("levelSelectStar", "LSyellowstar", LevelSelectDrawer::STAR_FRAMES,
-            [](Canvas& c, int f) { LevelSelectDrawer::star(c, f - 1); });
+    addDrawn(lib, "levelSelectWonBackground", "LStaupefolder", 1,
+             [](Canvas& c, int) { LevelSelectDrawer::icon(c, Icon::Won); });
+    addDrawn(lib, "levelSelectLostBackground", "LSredfolder", 1,
+             [](Canvas& c, int) { LevelSelectDrawer::icon(c, Icon::Lost); });
+    addDrawn(lib, "levelSelectUnplayedBackground", "LSunplayed", 1,
+             [](Canvas& c, int) { LevelSelectDrawer::icon(c, Icon::Locked); });
+    addDrawn(lib, "levelSelectStar", "LSyellowstar", LevelSelectDrawer::STAR_FRAMES,
+             [](Canvas& c, int f) { LevelSelectDrawer::star(c, f - 1); });
 }
 
-void addTitle(Library& lib)
+void addTitle(ArtTable& lib)
 {
-    lib.classOfId.emplace("titleAnimation", "mainTitle01");
-    lib.byClass.emplace("mainTitle01",
-                        SceneClip::resource(
-                            "mainTitle01", TitleDrawer::TITLE_FRAMES, TitleDrawer::TITLE_WIDTH,
-                            TitleDrawer::TITLE_HEIGHT, [](Canvas& c, int) { TitleDrawer::titleStill(c); },
-                            TitleDrawer::titleMoving));
-    lib.add("endWord", 1, [](Canvas& c, int) { TitleDrawer::tag(c, 0, 0, 1, 1); });
-    lib.classOfId.emplace("endAnimation", "endtagger");
-    lib.byClass.emplace("endtagger",
-                        SceneClip::resource(
-                            "endtagger", TitleDrawer::END_FRAMES, TitleDrawer::END_WIDTH, TitleDrawer::END_HEIGHT,
-                            [](Canvas& c, int) { TitleDrawer::endStill(c); }, TitleDrawer::endMoving));
+    lib.add("titleAnimation",
+            SceneClip::resource(
+                "mainTitle01", TitleDrawer::TITLE_FRAMES, TitleDrawer::TITLE_WIDTH, TitleDrawer::TITLE_HEIGHT,
+                [](Canvas& c, int) { TitleDrawer::titleStill(c); }, TitleDrawer::titleMoving));
+    addDrawn(lib, "endWord", 1, [](Canvas& c, int) { TitleDrawer::tag(c, 0, 0, 1, 1); });
+    lib.add("endAnimation",
+            SceneClip::resource(
+                "endtagger", TitleDrawer::END_FRAMES, TitleDrawer::END_WIDTH, TitleDrawer::END_HEIGHT,
+                [](Canvas& c, int) { TitleDrawer::endStill(c); }, TitleDrawer::endMoving));
 }
 
-void addRadio(Library& lib)
+void addRadio(ArtTable& lib)
 {
     for (const RadioScenes::Scene& scene : RadioScenes::all()) {
         auto still = scene.still;
@@ -187,9 +167,9 @@ void addRadio(Library& lib)
     }
 }
 
-Library build()
+ArtTable build()
 {
-    Library lib;
+    ArtTable lib;
     addTitle(lib);
     addRadio(lib);
     addCards(lib);
@@ -198,9 +178,9 @@ Library build()
     return lib;
 }
 
-const Library& library()
+const ArtTable& library()
 {
-    static const Library lib = build();
+    static const ArtTable lib = build();
     return lib;
 }
 
@@ -208,27 +188,17 @@ const Library& library()
 
 const ArtResource* ScreenArt::find(std::string_view idOrClass)
 {
-    const Library& lib = library();
-    std::string_view name = idOrClass;
-    if (const auto alias = lib.classOfId.find(idOrClass); alias != lib.classOfId.end()) {
-        name = alias->second;
-    }
-    const auto it = lib.byClass.find(name);
-    return it == lib.byClass.end() ? nullptr : &it->second;
+    return library().find(idOrClass);
 }
 
 std::vector<std::string> ScreenArt::ids()
 {
-    std::vector<std::string> out;
-    for (const auto& [id, cls] : library().classOfId) {
-        out.push_back(id);
-    }
-    return out;
+    return library().ids();
 }
 
 std::vector<std::string> ScreenArt::classOnly()
 {
-    return library().classOnly;
+    return library().classOnly();
 }
 
 std::span<const ScreenArt::Layout> ScreenArt::layouts()
@@ -266,9 +236,7 @@ std::string ScreenArt::configBlock()
 
 std::string ScreenArt::classOf(std::string_view id)
 {
-    const auto& ids = library().classOfId;
-    const auto it = ids.find(id);
-    return it == ids.end() ? std::string(id) : it->second;
+    return library().classOf(id);
 }
 
 } // namespace zozizav
