@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace zozizav {
 
@@ -17,25 +16,11 @@ using Hand = FigureKit::Hand;
 
 namespace {
 
-constexpr double DEG = 180 / std::numbers::pi;
 constexpr double HEAD_SCALE = 1.2;
 // The upper body stands this much lower than the drawing's numbers say: headroom for
 // the hard hat, and the same place for the face in the portrait windows as the farmer's.
 constexpr double DROP = 10;
-
-std::uint32_t skinFor(double flush, double rise)
-{
-    const double t = std::clamp(flush * (0.55 + 0.75 * rise), 0.0, 1.0);
-    const std::uint32_t red = Colour::mix(P::FLUSH, P::FURY, std::clamp((flush - 0.55) / 0.45, 0.0, 1.0));
-    return Colour::mix(P::SKIN_PALE, red, t * 0.85);
-}
-
-void outline(Canvas& c, const Points& pts, double width = K::INK)
-{
-    c.line(width, P::INK);
-    c.polygon(pts);
-    c.noLine();
-}
+constexpr std::uint32_t SKIN = P::SKIN_PALE;
 
 void sleeve(Canvas& c, Point shoulder, Point elbow, Point wrist)
 {
@@ -48,11 +33,6 @@ void sleeve(Canvas& c, Point shoulder, Point elbow, Point wrist)
               {wrist.x + 8, wrist.y + 8});
     K::stroke(c, {K::lerp(elbow, cuffAt, 0.1), K::lerp(elbow, cuffAt, 0.25)}, K::DETAIL, P::SUIT_DARK);
     K::shape(c, K::capsule(cuffAt, K::lerp(cuffAt, wrist, 0.7), 6.6, 6.4), P::SHIRT, K::DETAIL);
-}
-
-double angleOf(Point from, Point to)
-{
-    return std::atan2(to.y - from.y, to.x - from.x) * DEG;
 }
 
 void pen(Canvas& c, Point wrist, double forearmAngle)
@@ -113,12 +93,12 @@ void legs(Canvas& c)
     K::patch(c, K::clipConvex(K::ellipse({65, 226}, 7, 26), trousers), P::SUIT_DARK, 0.6);
     K::stroke(c, {{43, 196}, {43, 249}}, 1, P::SUIT_LIGHT, 0.9);
     K::stroke(c, {{88, 196}, {88, 249}}, 1, P::SUIT_LIGHT, 0.9);
-    outline(c, trousers);
+    K::outline(c, trousers);
 }
 
 void torso(Canvas& c, const CharacterPose& p, double rise)
 {
-    K::shape(c, {{54, 84}, {70, 84}, {71, 106}, {53, 106}}, skinFor(p.flush, 1), K::DETAIL);
+    K::shape(c, {{54, 84}, {70, 84}, {71, 106}, {53, 106}}, K::flushedSkin(SKIN, p.flush, 1), K::DETAIL);
     const double w = p.breath * 1.2;
     const Points jacket = K::smooth({{21 - w, 113 - rise},
                                      {44, 101 - rise},
@@ -143,7 +123,7 @@ void torso(Canvas& c, const CharacterPose& p, double rise)
     K::stroke(c, {{75, 167.5}, {94, 166}}, K::DETAIL * 1.2, P::INK);
     K::stroke(c, K::smooth({{28, 132}, {26, 158}, {30, 181}}, false, 4), 1, P::SUIT_DARK);
     K::stroke(c, K::smooth({{98, 130}, {101, 158}, {99, 181}}, false, 4), 1, P::SUIT_DARK);
-    outline(c, jacket);
+    K::outline(c, jacket);
 
     // Shirt, collar and tie; the tie works loose as things go wrong.
     const double loose = p.tie;
@@ -155,7 +135,7 @@ void torso(Canvas& c, const CharacterPose& p, double rise)
         const double y = 117 + i * 10;
         K::patch(t, K::clipConvex({{40, y}, {80, y - 6}, {80, y - 3}, {40, y + 3}}, blade), P::TIE_STRIPE, 0.8);
     }
-    outline(t, blade, K::DETAIL);
+    K::outline(t, blade, K::DETAIL);
     K::shaded(t, {{56.5, 101}, {65.5, 101}, {64, 109}, {58, 109}}, P::TIE, P::TIE_DARK, {57, 101}, {65, 109},
               K::DETAIL);
     const double open = 3 * loose;
@@ -194,7 +174,7 @@ void hardHat(Canvas& c, const CharacterPose& p)
     const Points flame = K::smooth({{66, 28}, {71, 33.5}, {70.5, 38.5}, {66, 40.5}, {61.5, 38}, {62, 33}}, true, 4);
     K::shape(h, flame, P::TIE, K::DETAIL);
     K::patch(h, K::ellipse({66, 37}, 2, 2.4), P::TIE_STRIPE, 0.9);
-    outline(h, dome);
+    K::outline(h, dome);
     const Points brim = K::smooth(
         {{26, 48.5}, {36, 43.5}, {62, 43}, {90, 44.5}, {93.5, 48}, {88, 51}, {62, 50.5}, {38, 51.5}, {27.5, 51.5}},
         true, 4);
@@ -218,26 +198,20 @@ void head(Canvas& c, const CharacterPose& p)
     const Points hair = K::smooth({{74, 42}, {89, 44}, {90, 58}, {85, 67}, {80, 60}, {76, 52}}, true, 4);
     K::shape(h, hair, P::BOSS_HAIR);
     K::stroke(h, K::smooth({{79, 46}, {85, 48}, {87, 56}}, false, 4), 1.3, 0x7C6A66, 0.9);
-    const std::uint32_t earSkin = skinFor(p.flush, 0.6);
-    K::shape(h, K::ellipse({86, 67}, 5.8, 8.4, -10), earSkin);
-    K::stroke(h, K::smooth({{85, 62}, {88, 66}, {86, 72}}, false, 4), K::DETAIL, Colour::darker(earSkin, 0.35));
+    const std::uint32_t earSkin = K::flushedSkin(SKIN, p.flush, 0.6);
+    K::ear(h, K::ellipse({86, 67}, 5.8, 8.4, -10), K::smooth({{85, 62}, {88, 66}, {86, 72}}, false, 4), earSkin);
     const Points face = K::smooth(
         {{62, 40}, {46, 43}, {40, 57}, {41.5, 73}, {48.5, 86.5}, {61, 93}, {74, 90}, {83, 78}, {85.5, 60}, {81, 45}},
         true, 6);
-    h.noLine();
-    h.linear({{skinFor(p.flush, 0), 1, 0}, {skinFor(p.flush, 0.5), 1, 0.5}, {skinFor(p.flush, 1), 1, 1}}, {62, 40},
-             {62, 93});
-    h.polygon(face);
-    h.end();
-    h.noLine();
-    const std::uint32_t skin = skinFor(p.flush, 0.5);
+    K::flushedFace(h, face, SKIN, p.flush, {62, 40}, {62, 93});
+    const std::uint32_t skin = K::flushedSkin(SKIN, p.flush, 0.5);
     K::patch(h, K::clipHalf(face, {76, 38}, {88, 96}), Colour::darker(skin, 0.4), 0.22);
     K::patch(h, K::clipHalf(face, {100, 54}, {20, 50}), Colour::darker(skin, 0.5), 0.16);
     // A close shave's blue along the jaw.
     K::patch(h, K::clipHalf(face, {30, 80}, {95, 76}), 0x5A6E8C, 0.12);
     K::patch(h, K::ellipse({72, 77}, 5, 3.2), P::FLUSH, 0.18 + p.flush * 0.3);
     K::patch(h, K::ellipse({45, 76}, 3.5, 2.6), P::FLUSH, 0.18 + p.flush * 0.3);
-    outline(h, face);
+    K::outline(h, face);
     K::stroke(h, K::smooth({{59, 89.5}, {61, 91}, {63.5, 89.5}}, false, 3), 1, Colour::darker(skin, 0.35));
 
     K::Eye far{{50.5, 62}, 4.1, 5.5, p.eyeOpen, p.lookX, p.lookY, p.lid, true};
@@ -444,16 +418,16 @@ void BossDrawer::draw(Canvas& root, const CharacterPose& p)
     c = c.translated(0, DROP);
     torso(c, p, rise);
     head(c, p);
-    const std::uint32_t skin = skinFor(p.flush * 0.6, 0.5);
+    const std::uint32_t skin = K::flushedSkin(SKIN, p.flush * 0.6, 0.5);
     // The clipboard hand first, the board in it, then the free hand in front.
     const Point shoulderB{101, 114 - rise}, shoulderA{25, 116 - rise};
     sleeve(c, shoulderB, p.elbowB, p.wristB);
     if (p.prop > 0.02) {
         clipboard(c, p.propAt, p.propAngle);
     }
-    K::hand(c, p.wristB, angleOf(p.elbowB, p.wristB), p.handB, skin, 13, true);
+    K::hand(c, p.wristB, K::angleOf(p.elbowB, p.wristB), p.handB, skin, 13, true);
     sleeve(c, shoulderA, p.elbowA, p.wristA);
-    const double angleA = angleOf(p.elbowA, p.wristA);
+    const double angleA = K::angleOf(p.elbowA, p.wristA);
     K::hand(c, p.wristA, angleA, p.handA, skin, p.handA == Hand::Point ? 14.5 : 13, false);
     if (p.handA == Hand::Grip) {
         pen(c, p.wristA, angleA);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace zozizav {
 
@@ -17,27 +16,12 @@ using Hand = FigureKit::Hand;
 
 namespace {
 
-constexpr double DEG = 180 / std::numbers::pi;
 // The head a little large for the body: it also serves as the portrait.
 constexpr double HEAD_SCALE = 1.2;
 // The upper body stands this much lower than the drawing's numbers say, leaving
 // headroom for the hat to jump.
 constexpr double DROP = 11;
-
-std::uint32_t skinFor(double flush, double rise)
-{
-    // Anger climbs from the chin: `rise` 0 at the crown, 1 at the chin.
-    const double t = std::clamp(flush * (0.55 + 0.75 * rise), 0.0, 1.0);
-    const std::uint32_t red = Colour::mix(P::FLUSH, P::FURY, std::clamp((flush - 0.55) / 0.45, 0.0, 1.0));
-    return Colour::mix(P::SKIN_TAN, red, t * 0.85);
-}
-
-void outline(Canvas& c, const Points& pts, double width = K::INK)
-{
-    c.line(width, P::INK);
-    c.polygon(pts);
-    c.noLine();
-}
+constexpr std::uint32_t SKIN = P::SKIN_TAN;
 
 void arm(Canvas& c, Point shoulder, Point elbow, Point wrist, Hand hand, bool mirror, std::uint32_t skin)
 {
@@ -45,7 +29,7 @@ void arm(Canvas& c, Point shoulder, Point elbow, Point wrist, Hand hand, bool mi
     const Points upper = K::capsule(shoulder, elbow, 9.5, 8.2);
     K::shape(c, upper, P::CHECK_RED, 0);
     K::checks(c, upper, {shoulder.x - 2, shoulder.y - 2}, 11, 4, P::CHECK_DARK, 0.5, 12);
-    outline(c, upper);
+    K::outline(c, upper);
     const Point fore0 = K::lerp(elbow, wrist, 0.05);
     const Points fore = K::capsule(fore0, wrist, 6.8, 5.9);
     K::shaded(c, fore, Colour::lighter(skin, 0.12), Colour::darker(skin, 0.2), {fore0.x - 6, fore0.y - 6},
@@ -53,8 +37,7 @@ void arm(Canvas& c, Point shoulder, Point elbow, Point wrist, Hand hand, bool mi
     // The sleeve rolled up to the elbow.
     const Points cuff = K::capsule(K::lerp(shoulder, elbow, 0.86), K::lerp(elbow, wrist, 0.14), 9, 8.4);
     K::shaded(c, cuff, P::CHECK_LIGHT, P::CHECK_RED, K::lerp(shoulder, elbow, 0.8), K::lerp(elbow, wrist, 0.2));
-    const double angle = std::atan2(wrist.y - elbow.y, wrist.x - elbow.x) * DEG;
-    K::hand(c, wrist, angle, hand, skin, 13.5, mirror);
+    K::hand(c, wrist, K::angleOf(elbow, wrist), hand, skin, 13.5, mirror);
 }
 
 void legs(Canvas& c)
@@ -104,13 +87,13 @@ void legs(Canvas& c)
     }
     c.end();
     c.noLine();
-    outline(c, jeans);
+    K::outline(c, jeans);
 }
 
 void torso(Canvas& c, const CharacterPose& p, double rise)
 {
     // The neck under the collar.
-    K::shape(c, {{49, 66}, {64, 66}, {66, 90}, {47, 90}}, skinFor(p.flush, 1), K::DETAIL);
+    K::shape(c, {{49, 66}, {64, 66}, {66, 90}, {47, 90}}, K::flushedSkin(SKIN, p.flush, 1), K::DETAIL);
     const double w = p.breath * 1.2;
     const Points shirt = K::smooth({{27 - w, 93 - rise},
                                     {46, 84 - rise},
@@ -127,7 +110,7 @@ void torso(Canvas& c, const CharacterPose& p, double rise)
     K::checks(c, shirt, {30, 80}, 13, 5, P::CHECK_DARK, 0.5, 0);
     K::checks(c, shirt, {36.5, 86.5}, 13, 1.2, P::CHECK_LIGHT, 0.55, 0);
     K::patch(c, K::clipHalf(shirt, {86, 80}, {100, 175}), P::CHECK_DARK, 0.28);
-    outline(c, shirt);
+    K::outline(c, shirt);
     // The undershirt in the open collar, the collar, the buttons.
     K::shape(c, {{48, 84 - rise}, {66, 84 - rise}, {57.5, 98 - rise}}, 0xEFE7D6, K::DETAIL);
     K::shaded(c, {{44, 83 - rise}, {57, 93 - rise}, {48, 101 - rise}, {40, 90 - rise}}, P::CHECK_LIGHT, P::CHECK_RED,
@@ -201,7 +184,7 @@ void hat(Canvas& c, const CharacterPose& p)
         K::stroke(h, {{45.0 + i * 9, 12.5 + (i == 1 || i == 2 ? -2.5 : 0)}, {44.5 + i * 9.5, 17}}, 0.9,
                   P::STRAW_HAT_DARK, 0.7);
     }
-    outline(h, crown);
+    K::outline(h, crown);
 }
 
 void steamPuffs(Canvas& c, const CharacterPose& p)
@@ -219,18 +202,12 @@ void head(Canvas& c, const CharacterPose& p)
     Canvas h = c.translated(p.head.x, p.head.y).rotated(p.headTilt, 57, 80).scaled(HEAD_SCALE, HEAD_SCALE, 57, 52);
     // Grey hair behind the ear.
     K::shape(h, K::smooth({{31, 29}, {41, 26}, {42, 46}, {34, 52}, {27, 43}}, true, 4), P::FARMER_HAIR);
-    const std::uint32_t earSkin = skinFor(p.flush, 0.6);
-    K::shape(h, K::ellipse({34, 55}, 6.2, 8.6, 10), earSkin);
-    K::stroke(h, K::smooth({{35, 50}, {32, 54}, {34, 60}}, false, 4), K::DETAIL, Colour::darker(earSkin, 0.35));
+    const std::uint32_t earSkin = K::flushedSkin(SKIN, p.flush, 0.6);
+    K::ear(h, K::ellipse({34, 55}, 6.2, 8.6, 10), K::smooth({{35, 50}, {32, 54}, {34, 60}}, false, 4), earSkin);
     const Points face = K::smooth(
         {{57, 22}, {74, 26}, {81, 43}, {79.5, 63}, {67, 79}, {53, 80.5}, {40.5, 73}, {34.5, 57}, {35.5, 34}}, true, 6);
-    h.noLine();
-    h.linear({{skinFor(p.flush, 0), 1, 0}, {skinFor(p.flush, 0.5), 1, 0.5}, {skinFor(p.flush, 1), 1, 1}}, {57, 22},
-             {57, 81});
-    h.polygon(face);
-    h.end();
-    h.noLine();
-    const std::uint32_t skin = skinFor(p.flush, 0.5);
+    K::flushedFace(h, face, SKIN, p.flush, {57, 22}, {57, 81});
+    const std::uint32_t skin = K::flushedSkin(SKIN, p.flush, 0.5);
     // Shade on the far side and under the brim, stubble along the jaw, weathered cheeks.
     K::patch(h, K::clipHalf(face, {73, 20}, {83, 82}), Colour::darker(skin, 0.4), 0.25);
     K::patch(h, K::clipHalf(face, {100, 36}, {0, 33}), Colour::darker(skin, 0.5), 0.2);
@@ -243,7 +220,7 @@ void head(Canvas& c, const CharacterPose& p)
     }
     K::patches(h, stubble, 0x4A3A30, 0.45);
     K::patches(h, {K::ellipse({45, 63}, 6, 3.8), K::ellipse({75, 61}, 4.5, 3.2)}, P::FLUSH, 0.25 + p.flush * 0.25);
-    outline(h, face);
+    K::outline(h, face);
     // Crow's feet and the fold by the nose.
     const std::uint32_t line = Colour::darker(skin, 0.35);
     K::strokes(h,
@@ -453,7 +430,7 @@ void FarmerDrawer::draw(Canvas& root, const CharacterPose& p)
     c = c.translated(0, DROP);
     torso(c, p, rise);
     head(c, p);
-    const std::uint32_t skin = skinFor(p.flush * 0.6, 0.5);
+    const std::uint32_t skin = K::flushedSkin(SKIN, p.flush * 0.6, 0.5);
     arm(c, {31, 99 - rise}, p.elbowA, p.wristA, p.handA, false, skin);
     arm(c, {95, 97 - rise}, p.elbowB, p.wristB, p.handB, true, skin);
     if (p.shake > 0.05) {

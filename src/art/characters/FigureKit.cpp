@@ -14,6 +14,7 @@ using P = CharacterPalette;
 namespace {
 
 constexpr double RAD = std::numbers::pi / 180;
+constexpr double DEG = 180 / std::numbers::pi;
 
 double cross(FigureKit::Point u, FigureKit::Point v)
 {
@@ -143,6 +144,25 @@ FigureKit::Point FigureKit::lerp(Point a, Point b, double t)
 FigureKit::Point FigureKit::along(Point from, double degrees, double length)
 {
     return {from.x + std::cos(degrees * RAD) * length, from.y + std::sin(degrees * RAD) * length};
+}
+
+double FigureKit::angleOf(Point from, Point to)
+{
+    return std::atan2(to.y - from.y, to.x - from.x) * DEG;
+}
+
+std::uint32_t FigureKit::flushedSkin(std::uint32_t baseSkin, double flush, double rise)
+{
+    const double t = std::clamp(flush * (0.55 + 0.75 * rise), 0.0, 1.0);
+    const std::uint32_t red = Colour::mix(P::FLUSH, P::FURY, std::clamp((flush - 0.55) / 0.45, 0.0, 1.0));
+    return Colour::mix(baseSkin, red, t * 0.85);
+}
+
+void FigureKit::outline(Canvas& c, const Points& points, double width)
+{
+    c.line(width, P::INK);
+    c.polygon(points);
+    c.noLine();
 }
 
 void FigureKit::shape(Canvas& c, const Points& outline, std::uint32_t colour, double ink)
@@ -317,6 +337,25 @@ void FigureKit::hand(Canvas& c, Point wrist, double degrees, Hand kind, std::uin
     } else {
         thumb({s * 0.25, -s * 0.45}, {s * 0.7, -s * 0.25});
     }
+}
+
+void FigureKit::flushedFace(Canvas& c, const Points& face, std::uint32_t baseSkin, double flush, Point crown,
+                            Point chin)
+{
+    c.noLine();
+    c.linear({{flushedSkin(baseSkin, flush, 0), 1, 0},
+              {flushedSkin(baseSkin, flush, 0.5), 1, 0.5},
+              {flushedSkin(baseSkin, flush, 1), 1, 1}},
+             crown, chin);
+    c.polygon(face);
+    c.end();
+    c.noLine();
+}
+
+void FigureKit::ear(Canvas& c, const Points& lobe, const Points& fold, std::uint32_t skin)
+{
+    shape(c, lobe, skin);
+    stroke(c, fold, DETAIL, Colour::darker(skin, 0.35));
 }
 
 void FigureKit::eye(Canvas& c, const Eye& e, std::uint32_t skin)

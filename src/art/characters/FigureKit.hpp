@@ -34,6 +34,13 @@ public:
     [[nodiscard]] static Points clipHalf(const Points& subject, Point a, Point b);
     [[nodiscard]] static Point lerp(Point a, Point b, double t);
     [[nodiscard]] static Point along(Point from, double degrees, double length);
+    /// The direction from `from` to `to` in degrees (0: to the right, clockwise).
+    [[nodiscard]] static double angleOf(Point from, Point to);
+
+    // --- colour ---
+    /// `baseSkin` reddened by temper: `flush` 0 calm .. 1 furious; anger climbs from the
+    /// chin, `rise` 0 at the crown, 1 at the chin.
+    [[nodiscard]] static std::uint32_t flushedSkin(std::uint32_t baseSkin, double flush, double rise);
 
     // --- filled shapes ---
     /// A solid shape with an ink outline (no outline when `ink` is 0).
@@ -43,6 +50,9 @@ public:
     /// outline.
     static void shaded(Canvas& c, const Points& outline, std::uint32_t light, std::uint32_t dark, Point from, Point to,
                        double ink = INK);
+    /// An ink outline around a shape filled before (shapes with patterns on them are filled
+    /// bare and outlined once the patterns are on).
+    static void outline(Canvas& c, const Points& points, double width = INK);
     /// A flat patch without outline (shading and highlights inside a shape).
     static void patch(Canvas& c, const Points& outline, std::uint32_t colour, double alpha = 1);
     /// Several patches that do not overlap, as one fill (far cheaper to draw than one each).
@@ -65,6 +75,13 @@ public:
     /// `size` the width of the palm; `mirror` draws the thumb on the other side.
     static void hand(Canvas& c, Point wrist, double degrees, Hand kind, std::uint32_t skin, double size,
                      bool mirror = false);
+
+    /// A face filled with `baseSkin` flushed by `flush`, the flush deepening from `crown`
+    /// down to `chin`; no outline.
+    static void flushedFace(Canvas& c, const Points& face, std::uint32_t baseSkin, double flush, Point crown,
+                            Point chin);
+    /// An ear: the lobe in `skin` with an ink outline, its fold a darker line.
+    static void ear(Canvas& c, const Points& lobe, const Points& fold, std::uint32_t skin);
 
     struct Eye {
         Point centre;
