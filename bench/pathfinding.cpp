@@ -5,7 +5,7 @@
 // Target: pathTo under 0.5 ms per search (Release).
 #include "board/DumpTruck.hpp"
 #include "board/FlowController.hpp"
-#include "board/GameState.hpp"
+#include "play/GameState.hpp"
 #include "board/Grid.hpp"
 #include "board/PathFinder.hpp"
 #include "board/TileUtils.hpp"
@@ -21,7 +21,7 @@
 #include "platform/host/HeadlessHost.hpp"
 #include "platform/system/Trace.hpp"
 #include "save/LevelSave.hpp"
-#include "shell/SessionInfo.hpp"
+#include "settings/SessionInfo.hpp"
 #include "vantorgame/VantorGame.hpp"
 
 #include <benchmark/benchmark.h>

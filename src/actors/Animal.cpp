@@ -1,6 +1,6 @@
 #include "actors/Animal.hpp"
 
-#include "board/GameState.hpp"
+#include "play/GameState.hpp"
 #include "board/Grid.hpp"
 #include "board/Tile.hpp"
 #include "collections/AnimalCollection.hpp"

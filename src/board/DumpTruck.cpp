@@ -1,7 +1,7 @@
 #include "board/DumpTruck.hpp"
 
 #include "constants/Depths.hpp"
-#include "shell/SessionInfo.hpp"
+#include "settings/SessionInfo.hpp"
 
 namespace zozizav {
 

@@ -4,7 +4,7 @@
 #include "board/Pipe.hpp"
 #include "board/Tile.hpp"
 #include "collections/EndCollection.hpp"
-#include "effects/EffectTypes.hpp"
+#include "constants/EffectTypes.hpp"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "constants/PipeTypes.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Shape.hpp"
-#include "shell/PlatformSettings.hpp"
+#include "settings/PlatformSettings.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "constants/Depths.hpp"
 #include "effects/EffectBase.hpp"
 #include "effects/EffectFactory.hpp"
-#include "effects/EffectTypes.hpp"
+#include "constants/EffectTypes.hpp"
 #include "platform/system/Trace.hpp"
 #include "vantorgame/AnimationCollection.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "actors/Animal.hpp"
 #include "board/FlowController.hpp"
-#include "board/GameState.hpp"
+#include "play/GameState.hpp"
 #include "board/Grid.hpp"
 #include "board/Pipe.hpp"
 #include "board/Terrain.hpp"
@@ -12,9 +12,9 @@
 #include "constants/PipeTypes.hpp"
 #include "constants/TerrainSets.hpp"
 #include "effects/EffectBase.hpp"
-#include "effects/EffectTypes.hpp"
+#include "constants/EffectTypes.hpp"
 #include "platform/system/Trace.hpp"
-#include "shell/PlatformSettings.hpp"
+#include "settings/PlatformSettings.hpp"
 #include "utils/GeneralUtils.hpp"
 
 namespace zozizav {

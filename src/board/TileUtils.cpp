@@ -1,6 +1,6 @@
 #include "board/TileUtils.hpp"
 
-#include "board/GameState.hpp"
+#include "play/GameState.hpp"
 #include "board/Grid.hpp"
 #include "board/Pipe.hpp"
 #include "board/Terrain.hpp"
@@ -9,9 +9,9 @@
 #include "collections/FillCollection.hpp"
 #include "collections/PipeCollection.hpp"
 #include "constants/PipeTypes.hpp"
-#include "effects/EffectTypes.hpp"
-#include "shell/GameConstants.hpp"
-#include "shell/PlatformSettings.hpp"
+#include "constants/EffectTypes.hpp"
+#include "settings/GameConstants.hpp"
+#include "settings/PlatformSettings.hpp"
 #include "utils/MathUtils.hpp"
 
 #include <algorithm>

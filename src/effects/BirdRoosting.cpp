@@ -3,7 +3,7 @@
 #include "board/Tile.hpp"
 #include "constants/Depths.hpp"
 #include "effects/EffectAnimations.hpp"
-#include "effects/EffectTypes.hpp"
+#include "constants/EffectTypes.hpp"
 #include "vantorgame/constants/MovieSpriteAlignment.hpp"
 
 namespace zozizav {

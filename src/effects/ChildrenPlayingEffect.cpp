@@ -3,7 +3,7 @@
 #include "constants/Depths.hpp"
 #include "effects/ChildrenPlayingSecondTileEffect.hpp"
 #include "effects/EffectAnimations.hpp"
-#include "effects/EffectTypes.hpp"
+#include "constants/EffectTypes.hpp"
 #include "vantorgame/AnimationCollection.hpp"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "effects/ChildrenPlayingSecondTileEffect.hpp"
 
 #include "constants/Depths.hpp"
-#include "effects/EffectTypes.hpp"
+#include "constants/EffectTypes.hpp"
 
 namespace zozizav {
 

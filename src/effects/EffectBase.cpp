@@ -1,12 +1,12 @@
 #include "effects/EffectBase.hpp"
 
-#include "board/GameState.hpp"
+#include "play/GameState.hpp"
 #include "board/Grid.hpp"
 #include "board/Tile.hpp"
 #include "constants/Depths.hpp"
 #include "platform/display/Shape.hpp"
-#include "shell/GameConstants.hpp"
-#include "shell/PlatformSettings.hpp"
+#include "settings/GameConstants.hpp"
+#include "settings/PlatformSettings.hpp"
 
 namespace zozizav {
 

@@ -4,7 +4,7 @@
 #include "effects/BirdRoosting.hpp"
 #include "effects/ChildrenPlayingEffect.hpp"
 #include "effects/ChildrenPlayingSecondTileEffect.hpp"
-#include "effects/EffectTypes.hpp"
+#include "constants/EffectTypes.hpp"
 #include "effects/StationaryProtesterGroup.hpp"
 
 namespace zozizav {

@@ -1,7 +1,7 @@
 #include "effects/StationaryProtesterGroup.hpp"
 
 #include "constants/Depths.hpp"
-#include "effects/EffectTypes.hpp"
+#include "constants/EffectTypes.hpp"
 #include "effects/ProtesterAnimations.hpp"
 #include "vantorgame/AnimationCollection.hpp"
 

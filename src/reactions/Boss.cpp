@@ -1,6 +1,6 @@
 #include "reactions/Boss.hpp"
 
-#include "shell/SessionInfo.hpp"
+#include "settings/SessionInfo.hpp"
 
 #include <algorithm>
 

@@ -11,8 +11,8 @@
 #include "platform/formats/Amf3Reader.hpp"
 #include "platform/formats/Amf3Writer.hpp"
 #include "save/RecordReader.hpp"
-#include "shell/GameConstants.hpp"
-#include "shell/GameSettings.hpp"
+#include "settings/GameConstants.hpp"
+#include "settings/GameSettings.hpp"
 
 #include <algorithm>
 #include <array>

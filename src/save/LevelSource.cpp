@@ -3,8 +3,8 @@
 #include "constants/AnimalTypes.hpp"
 #include "constants/PipeTypes.hpp"
 #include "constants/TerrainSets.hpp"
-#include "effects/EffectTypes.hpp"
-#include "shell/GameConstants.hpp"
+#include "constants/EffectTypes.hpp"
+#include "settings/GameConstants.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,14 +1,14 @@
 #include "shell/Dravel_Mobile.hpp"
 
-#include "debug/DebugSettings.hpp"
+#include "settings/DebugSettings.hpp"
 #include "platform/formats/Xml.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/system/Clock.hpp"
 #include "platform/system/Trace.hpp"
 #include "save/LevelSave.hpp"
-#include "shell/GameSettings.hpp"
-#include "shell/LevelFiles.hpp"
-#include "shell/LoadedLevels.hpp"
+#include "settings/GameSettings.hpp"
+#include "save/LevelFiles.hpp"
+#include "save/LoadedLevels.hpp"
 #include "ui/ExternalImage.hpp"
 #include "vantorgame/AnimationCollection.hpp"
 

@@ -1,8 +1,8 @@
 #include "states/CreditsState.hpp"
 
 #include "platform/display/Stage.hpp"
-#include "shell/GameConstants.hpp"
-#include "shell/PlatformSettings.hpp"
+#include "settings/GameConstants.hpp"
+#include "settings/PlatformSettings.hpp"
 #include "states/MenuState.hpp"
 #include "ui/PipeText.hpp"
 #include "utils/GeneralUtils.hpp"

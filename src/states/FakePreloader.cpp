@@ -1,8 +1,8 @@
 #include "states/FakePreloader.hpp"
 
 #include "platform/display/MovieClip.hpp"
-#include "shell/PipeSounds.hpp"
-#include "shell/PlatformSettings.hpp"
+#include "gameaudio/PipeSounds.hpp"
+#include "settings/PlatformSettings.hpp"
 #include "states/ProgressBar.hpp"
 #include "ui/PipeText.hpp"
 #include "utils/GeneralUtils.hpp"

@@ -2,10 +2,10 @@
 
 #include "platform/display/MovieClip.hpp"
 #include "platform/system/Trace.hpp"
-#include "shell/GameSettings.hpp"
-#include "shell/PlatformSettings.hpp"
+#include "settings/GameSettings.hpp"
+#include "settings/PlatformSettings.hpp"
 #include "shell/ZerevarOrar.hpp"
-#include "shell/ZozizavMovieSpriteAssets.hpp"
+#include "art/ZozizavMovieSpriteAssets.hpp"
 #include "states/MenuState.hpp"
 #include "states/ProgressBar.hpp"
 #include "ui/PipeText.hpp"

@@ -2,8 +2,8 @@
 
 #include "platform/display/Stage.hpp"
 #include "platform/events/Keyboard.hpp"
-#include "shell/GameSettings.hpp"
-#include "shell/PipeMusic.hpp"
+#include "settings/GameSettings.hpp"
+#include "gameaudio/PipeMusic.hpp"
 #include "shell/ZerevarOrar.hpp"
 #include "states/CreditsState.hpp"
 #include "ui/CustomButton.hpp"

@@ -3,7 +3,7 @@
 #include "platform/display/Bitmap.hpp"
 #include "platform/storage/Folders.hpp"
 #include "platform/system/Trace.hpp"
-#include "shell/PlatformSettings.hpp"
+#include "settings/PlatformSettings.hpp"
 #include "states/InitAnimationsState.hpp"
 #include "vantorgame/VantorGame.hpp"
 

@@ -1,6 +1,6 @@
 #include "art/ArtFamilies.hpp"
 #include "art/board/BoardArt.hpp"
-#include "shell/ZozizavMovieSpriteAssets.hpp"
+#include "art/ZozizavMovieSpriteAssets.hpp"
 
 #include <gtest/gtest.h>
 

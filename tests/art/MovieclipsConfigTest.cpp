@@ -8,7 +8,7 @@
 #include "art/board/BoardArt.hpp"
 #include "platform/system/Clock.hpp"
 #include "platform/system/Services.hpp"
-#include "shell/ZozizavMovieSpriteAssets.hpp"
+#include "art/ZozizavMovieSpriteAssets.hpp"
 #include "vantorgame/AnimationCollection.hpp"
 #include "vantorgame/constants/AssetTypes.hpp"
 #include "vantorgame/interfaces/IEmbeddedAssets.hpp"

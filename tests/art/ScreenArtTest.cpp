@@ -19,8 +19,8 @@
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/media/PngCodec.hpp"
-#include "shell/RadioClips.hpp"
-#include "shell/ZozizavMovieSpriteAssets.hpp"
+#include "gameaudio/RadioClips.hpp"
+#include "art/ZozizavMovieSpriteAssets.hpp"
 #include "vantorgame/constants/AssetTypes.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "BoardTestKit.hpp"
+#include "kit/BoardKit.hpp"
 
 #include "actors/Animal.hpp"
 #include "constants/AnimalTypes.hpp"

@@ -1,7 +1,7 @@
-#include "BoardTestKit.hpp"
+#include "kit/BoardKit.hpp"
 
 #include "constants/FillTypes.hpp"
-#include "effects/EffectTypes.hpp"
+#include "constants/EffectTypes.hpp"
 
 #include <gtest/gtest.h>
 

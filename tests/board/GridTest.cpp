@@ -1,11 +1,11 @@
-#include "BoardTestKit.hpp"
+#include "kit/BoardKit.hpp"
 
 #include "actors/Animal.hpp"
 #include "board/TileUtils.hpp"
 #include "constants/AnimalTypes.hpp"
-#include "effects/EffectTypes.hpp"
+#include "constants/EffectTypes.hpp"
 #include "platform/system/Trace.hpp"
-#include "shell/PlatformSettings.hpp"
+#include "settings/PlatformSettings.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "platform/media/PngCodec.hpp"
 #include "platform/storage/Folder.hpp"
 #include "save/LevelSave.hpp"
-#include "shell/GameConstants.hpp"
-#include "shell/PlatformSettings.hpp"
+#include "settings/GameConstants.hpp"
+#include "settings/PlatformSettings.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "BoardTestKit.hpp"
+#include "kit/BoardKit.hpp"
 
 #include "board/PathFinder.hpp"
 #include "platform/display/Shape.hpp"

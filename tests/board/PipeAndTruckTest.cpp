@@ -1,8 +1,8 @@
-#include "BoardTestKit.hpp"
+#include "kit/BoardKit.hpp"
 
 #include "constants/FillTypes.hpp"
 #include "effects/EffectFactory.hpp"
-#include "effects/EffectTypes.hpp"
+#include "constants/EffectTypes.hpp"
 #include "platform/system/Trace.hpp"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "BoardTestKit.hpp"
+#include "kit/BoardKit.hpp"
 
 #include "actors/Animal.hpp"
 #include "board/TileUtils.hpp"
 #include "constants/AnimalTypes.hpp"
 #include "constants/FillTypes.hpp"
-#include "effects/EffectTypes.hpp"
+#include "constants/EffectTypes.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "BoardTestKit.hpp"
+#include "kit/BoardKit.hpp"
 
 #include "board/TileSides.hpp"
 #include "board/TileUtils.hpp"
-#include "shell/PlatformSettings.hpp"
+#include "settings/PlatformSettings.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "content/LevelCheck.hpp"
 #include "platform/storage/Folder.hpp"
 #include "save/LevelSource.hpp"
-#include "shell/LevelFiles.hpp"
+#include "save/LevelFiles.hpp"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>

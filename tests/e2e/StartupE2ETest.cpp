@@ -3,12 +3,12 @@
 // storage folders: through the preloader, the logo and the cache screen to
 // the title menu, into the credits and back, judged by captured frames. The
 // steps are scripts for the capture tool's runner.
-#include "shell/ShellTestKit.hpp"
+#include "kit/AppKit.hpp"
 
 #include "debug/ScriptRunner.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Stage.hpp"
-#include "shell/PipeMusic.hpp"
+#include "gameaudio/PipeMusic.hpp"
 #include "states/MenuState.hpp"
 #include "ui/CustomButton.hpp"
 

@@ -1,8 +1,8 @@
-#include "board/BoardTestKit.hpp"
+#include "kit/BoardKit.hpp"
 
 #include "constants/Depths.hpp"
 #include "effects/EffectFactory.hpp"
-#include "effects/EffectTypes.hpp"
+#include "constants/EffectTypes.hpp"
 
 #include <gtest/gtest.h>
 

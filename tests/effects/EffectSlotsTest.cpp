@@ -1,6 +1,6 @@
-#include "board/BoardTestKit.hpp"
+#include "kit/BoardKit.hpp"
 
-#include "effects/EffectTypes.hpp"
+#include "constants/EffectTypes.hpp"
 #include "platform/system/Trace.hpp"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "board/BoardTestKit.hpp"
+#include "kit/BoardKit.hpp"
 
 #include "board/TileUtils.hpp"
 #include "effects/BirdRoosting.hpp"
 #include "effects/ChildrenPlayingEffect.hpp"
 #include "effects/ChildrenPlayingSecondTileEffect.hpp"
-#include "effects/EffectTypes.hpp"
+#include "constants/EffectTypes.hpp"
 
 #include <gtest/gtest.h>
 

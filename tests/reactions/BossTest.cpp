@@ -1,5 +1,5 @@
 #include "reactions/Boss.hpp"
-#include "shell/SessionInfo.hpp"
+#include "settings/SessionInfo.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "art/screens/ScreenArt.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/MovieClip.hpp"
-#include "shell/ZozizavMovieSpriteAssets.hpp"
+#include "art/ZozizavMovieSpriteAssets.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // in the storage folder read back as images, screenshots in the documents
 // folder named by the time, and what happens when a file cannot be written
 // or was never written.
-#include "ShellTestKit.hpp"
+#include "kit/AppKit.hpp"
 
 #include "platform/media/PngCodec.hpp"
 #include "platform/storage/Folder.hpp"

@@ -1,4 +1,4 @@
-#include "SoundTestKit.hpp"
+#include "kit/SoundKit.hpp"
 #include "sound/CrossFader.hpp"
 
 using namespace zozizav;

@@ -1,4 +1,4 @@
-#include "SoundTestKit.hpp"
+#include "kit/SoundKit.hpp"
 #include "platform/formats/Xml.hpp"
 #include "platform/storage/TemporaryFolder.hpp"
 #include "platform/system/Trace.hpp"

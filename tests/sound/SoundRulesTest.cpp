@@ -1,4 +1,4 @@
-#include "SoundTestKit.hpp"
+#include "kit/SoundKit.hpp"
 #include "platform/system/Trace.hpp"
 
 using namespace zozizav;

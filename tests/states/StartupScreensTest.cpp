@@ -1,14 +1,14 @@
 // The start-up screens: the preloader's percentage and bar, the logo screen's
 // wait for its picture and its hold, and the animation-cache screen's
 // progress, low-power forcing and hand-over to the title menu.
-#include "shell/ShellTestKit.hpp"
+#include "kit/AppKit.hpp"
 
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/media/PngCodec.hpp"
-#include "shell/GameSettings.hpp"
-#include "shell/PipeSounds.hpp"
-#include "shell/ZozizavMovieSpriteAssets.hpp"
+#include "settings/GameSettings.hpp"
+#include "gameaudio/PipeSounds.hpp"
+#include "art/ZozizavMovieSpriteAssets.hpp"
 #include "sound/SoundOutput.hpp"
 #include "states/FakePreloader.hpp"
 #include "states/InitAnimationsState.hpp"

@@ -1,10 +1,10 @@
 // The title menu (its buttons, version text, music and full-screen key) and
 // the credits (their text, the scroll and the way back).
-#include "shell/ShellTestKit.hpp"
+#include "kit/AppKit.hpp"
 
 #include "platform/display/Stage.hpp"
 #include "platform/events/Keyboard.hpp"
-#include "shell/PipeMusic.hpp"
+#include "gameaudio/PipeMusic.hpp"
 #include "states/CreditsState.hpp"
 #include "states/MenuState.hpp"
 #include "ui/CustomButton.hpp"

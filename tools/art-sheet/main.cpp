@@ -20,7 +20,7 @@
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/PngCapture.hpp"
 #include "platform/text/TextField.hpp"
-#include "shell/ZozizavMovieSpriteAssets.hpp"
+#include "art/ZozizavMovieSpriteAssets.hpp"
 #include "utils/AnimationUtils.hpp"
 #include "vantorgame/AnimationConfig.hpp"
 #include "vantorgame/constants/AssetTypes.hpp"

@@ -12,7 +12,7 @@
 #include "platform/storage/Folder.hpp"
 #include "save/LevelSave.hpp"
 #include "save/LevelSource.hpp"
-#include "shell/LevelFiles.hpp"
+#include "save/LevelFiles.hpp"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,9 +1,9 @@
-#include "shell/LevelFiles.hpp"
+#include "save/LevelFiles.hpp"
 
 #include "platform/formats/Amf3Writer.hpp"
 #include "platform/storage/TemporaryFolder.hpp"
 #include "platform/system/Trace.hpp"
-#include "shell/LoadedLevels.hpp"
+#include "save/LoadedLevels.hpp"
 
 #include <gtest/gtest.h>
 

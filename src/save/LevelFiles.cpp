@@ -1,8 +1,8 @@
-#include "shell/LevelFiles.hpp"
+#include "save/LevelFiles.hpp"
 
 #include "platform/storage/FileName.hpp"
 #include "platform/system/Trace.hpp"
-#include "shell/LoadedLevels.hpp"
+#include "save/LoadedLevels.hpp"
 
 #include <filesystem>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "shell/PlatformSettings.hpp"
+#include "settings/PlatformSettings.hpp"
 
 #include <array>
 #include <stdexcept>

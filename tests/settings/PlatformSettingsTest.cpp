@@ -1,5 +1,5 @@
-#include "shell/GameConstants.hpp"
-#include "shell/PlatformSettings.hpp"
+#include "settings/GameConstants.hpp"
+#include "settings/PlatformSettings.hpp"
 
 #include <gtest/gtest.h>
 

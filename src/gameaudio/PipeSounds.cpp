@@ -1,4 +1,4 @@
-#include "shell/PipeSounds.hpp"
+#include "gameaudio/PipeSounds.hpp"
 
 #include "reactions/Boss.hpp"
 #include "sound/SoundEvent.hpp"

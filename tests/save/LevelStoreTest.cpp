@@ -1,4 +1,4 @@
-#include "shell/LoadedLevels.hpp"
+#include "save/LoadedLevels.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "shell/PipeMusic.hpp"
+#include "gameaudio/PipeMusic.hpp"
 
-#include "shell/IPipelineTensionSource.hpp"
+#include "gameaudio/IPipelineTensionSource.hpp"
 #include "sound/ActiveSoundTrigger.hpp"
 #include "sound/CrossFader.hpp"
 #include "sound/Sound.hpp"

@@ -1,13 +1,13 @@
-#include "shell/PipeSounds.hpp"
+#include "gameaudio/PipeSounds.hpp"
 
 #include "platform/formats/Xml.hpp"
 #include "platform/host/HeadlessHost.hpp"
-#include "shell/SessionInfo.hpp"
+#include "settings/SessionInfo.hpp"
 #include "sound/ActiveSoundTrigger.hpp"
 #include "sound/Sound.hpp"
 #include "sound/SoundEvent.hpp"
 #include "sound/SoundOutput.hpp"
-#include "sound/SoundTestKit.hpp"
+#include "kit/SoundKit.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/SessionInfo.hpp"
+#include "settings/SessionInfo.hpp"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
-#include "shell/PipeMusic.hpp"
+#include "gameaudio/PipeMusic.hpp"
 
 #include "platform/host/HeadlessHost.hpp"
 #include "platform/system/Trace.hpp"
-#include "shell/IPipelineTensionSource.hpp"
+#include "gameaudio/IPipelineTensionSource.hpp"
 #include "sound/ActiveSoundTrigger.hpp"
 #include "sound/Sound.hpp"
 #include "sound/SoundChannel.hpp"
 #include "sound/SoundEvent.hpp"
 #include "sound/SoundOutput.hpp"
-#include "sound/SoundTestKit.hpp"
+#include "kit/SoundKit.hpp"
 #include "sound/SoundTrigger.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shell/RadioClips.hpp"
+#include "gameaudio/RadioClips.hpp"
 
 #include <string_view>
 

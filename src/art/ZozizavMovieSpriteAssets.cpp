@@ -1,4 +1,4 @@
-#include "shell/ZozizavMovieSpriteAssets.hpp"
+#include "art/ZozizavMovieSpriteAssets.hpp"
 
 #include "art/ArtLibrary.hpp"
 

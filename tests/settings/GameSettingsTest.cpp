@@ -1,5 +1,5 @@
-#include "shell/GameSettings.hpp"
-#include "shell/PipeSounds.hpp"
+#include "settings/GameSettings.hpp"
+#include "gameaudio/PipeSounds.hpp"
 
 #include "platform/system/Trace.hpp"
 

@@ -1,5 +1,5 @@
-#include "shell/SavedSettings.hpp"
-#include "shell/SessionInfo.hpp"
+#include "settings/SavedSettings.hpp"
+#include "settings/SessionInfo.hpp"
 
 #include <gtest/gtest.h>
 

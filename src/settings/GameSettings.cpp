@@ -1,7 +1,7 @@
-#include "shell/GameSettings.hpp"
+#include "settings/GameSettings.hpp"
 
 #include "platform/system/Trace.hpp"
-#include "shell/PipeSounds.hpp"
+#include "gameaudio/PipeSounds.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
-#include "board/GameState.hpp"
+#include "play/GameState.hpp"
 
 #include "board/DumpTruck.hpp"
 #include "board/FlowController.hpp"
 #include "board/Grid.hpp"
 #include "constants/Depths.hpp"
-#include "shell/GameConstants.hpp"
-#include "shell/PlatformSettings.hpp"
+#include "settings/GameConstants.hpp"
+#include "settings/PlatformSettings.hpp"
 #include "vantorgame/VantorGame.hpp"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "shell/ZozizavMovieSpriteAssets.hpp"
+#include "art/ZozizavMovieSpriteAssets.hpp"
 
 #include "art/ArtLibrary.hpp"
 #include "collections/AnimalCollection.hpp"
@@ -7,7 +7,7 @@
 #include "collections/TerrainCollection.hpp"
 #include "constants/AnimalTypes.hpp"
 #include "constants/TerrainSets.hpp"
-#include "shell/RadioClips.hpp"
+#include "gameaudio/RadioClips.hpp"
 
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/MovieClip.hpp"
