@@ -14,7 +14,7 @@ void verticalGradient(Graphics& g, double y, double h, std::uint32_t top, std::u
                       double at = 0.55)
 {
     g.beginGradientFill(GradientType::Linear, {top, middle, bottom}, {1, 1, 1}, {0, 255 * at, 255},
-                        Graphics::gradientBox(1, h, DOWN, 0, y));
+                        Graphics::gradientBox(h, h, DOWN, 0, y));
 }
 
 } // namespace
@@ -105,11 +105,6 @@ void ControlPainter::wellRim(Graphics& g, double x, double y, double w, double h
     g.beginFill(0x000000, 0.1);
     g.drawRect(x, y, 2, h);
     g.endFill();
-    if (focused) {
-        g.lineStyle(2, style.focus);
-        g.drawRoundRect(x - 2, y - 2, w + 4, h + 4, 5);
-        g.lineStyle();
-    }
     g.lineStyle(1, style.ink);
     g.moveTo(x, y);
     g.lineTo(x + w, y);
@@ -117,6 +112,16 @@ void ControlPainter::wellRim(Graphics& g, double x, double y, double w, double h
     g.lineTo(x, y + h);
     g.lineTo(x, y);
     g.lineStyle();
+    if (focused && w > 4 && h > 4) {
+        // Inside the rim, so that the focus changes nothing of the well's size.
+        g.lineStyle(2, style.focus);
+        g.moveTo(x + 1.5, y + 1.5);
+        g.lineTo(x + w - 1.5, y + 1.5);
+        g.lineTo(x + w - 1.5, y + h - 1.5);
+        g.lineTo(x + 1.5, y + h - 1.5);
+        g.lineTo(x + 1.5, y + 1.5);
+        g.lineStyle();
+    }
 }
 
 } // namespace platform

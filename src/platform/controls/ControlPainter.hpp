@@ -29,7 +29,7 @@ public:
     /// A paper well: the fill alone (rows and text go on top, then wellRim).
     static void wellFill(Graphics& g, double x, double y, double w, double h, const ControlStyle& style);
     /// The rim of a paper well: an ink outline and the shadow of its upper edge;
-    /// with `focused`, a ring in the focus colour around it.
+    /// with `focused`, a ring in the focus colour just inside it.
     static void wellRim(Graphics& g, double x, double y, double w, double h, const ControlStyle& style,
                         bool focused = false);
 };

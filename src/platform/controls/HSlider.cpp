@@ -58,7 +58,8 @@ void HSlider::setStyle(const ControlStyle& style)
     draw();
 }
 
-double HSlider::knobRadius() const { return std::max(2.0, std::min(_height, _width) / 2 - 0.5); }
+// The knob and its shadow stay inside the slider's box.
+double HSlider::knobRadius() const { return std::max(2.0, std::min(_height, _width) / 2 - 1.5); }
 
 double HSlider::knobX() const
 {
@@ -85,7 +86,7 @@ void HSlider::draw()
     if (x > 2) {
         // The part of the groove behind the knob shows the value in the buttons' enamel.
         g.beginGradientFill(GradientType::Linear, {_style.faceLight, _style.face}, {1, 1}, {0, 255},
-                            Graphics::gradientBox(1, grooveH, 1.5707963267948966, 0, grooveY));
+                            Graphics::gradientBox(grooveH, grooveH, 1.5707963267948966, 0, grooveY));
         g.drawRoundRect(1.5, grooveY + 1, x - 1.5, grooveH - 2, grooveH - 2);
         g.endFill();
     }

@@ -47,21 +47,15 @@ std::size_t nextStart(const std::string& s, std::size_t at)
 InputText::InputText(std::string text, ControlStyle style) : _style(style)
 {
     setMouseChildren(false);
-    _view = std::make_shared<Sprite>();
-    _viewMask = std::make_shared<Shape>();
     _field = std::make_shared<TextField>();
     _field->setMouseEnabled(false);
-    _field->setAutoSize(TextFieldAutoSize::Left);
     _caretShape = std::make_shared<Shape>();
     _caretShape->setVisible(false);
     _rim = std::make_shared<Shape>();
     _measure = std::make_shared<TextField>();
     _measure->setAutoSize(TextFieldAutoSize::Left);
-    _view->addChild(_field);
-    _view->addChild(_caretShape);
-    addChild(_view);
-    addChild(_viewMask);
-    _view->setMask(_viewMask);
+    addChild(_field);
+    addChild(_caretShape);
     addChild(_rim);
     addEventListener(MouseEvent::MOUSE_DOWN, this, &InputText::mouseDown);
     addEventListener(KeyboardEvent::KEY_DOWN, this, &InputText::keyDown);
@@ -148,10 +142,8 @@ void InputText::setText(std::string_view text)
 {
     _text = cleaned(text);
     _caret = _text.size();
-    if (_field) {
-        _field->setText(_text);
-        placeText();
-    }
+    _first = 0;
+    placeText();
 }
 
 bool InputText::hasFocus() const
@@ -180,27 +172,27 @@ void InputText::setStyle(const ControlStyle& style)
     format.size = _style.textSize;
     format.color = _style.wellText;
     _field->setDefaultTextFormat(format);
-    _field->setText(_text);
+    _field->setText(std::string_view(_text).substr(std::min(_first, _text.size())));
     _measure->setDefaultTextFormat(format);
     draw();
 }
 
-double InputText::caretX(std::size_t at) const
+double InputText::widthTo(std::size_t at) const
 {
-    if (at == 0) {
+    if (at <= _first) {
         return 0;
     }
-    _measure->setText(std::string_view(_text).substr(0, at));
+    _measure->setText(std::string_view(_text).substr(_first, at - _first));
     return _measure->textWidth();
 }
 
 std::size_t InputText::caretAt(double localX) const
 {
-    const double wanted = localX - TEXT_LEFT + _scroll;
-    std::size_t best = 0;
+    const double wanted = localX - TEXT_LEFT;
+    std::size_t best = _first;
     double bestDistance = std::abs(wanted);
-    for (std::size_t at = nextStart(_text, 0); at > 0; at = nextStart(_text, at)) {
-        const double distance = std::abs(caretX(at) - wanted);
+    for (std::size_t at = nextStart(_text, _first); at > _first; at = nextStart(_text, at)) {
+        const double distance = std::abs(widthTo(at) - wanted);
         if (distance < bestDistance) {
             best = at;
             bestDistance = distance;
@@ -218,20 +210,33 @@ void InputText::placeText()
         return;
     }
     const double room = std::max(0.0, _width - TEXT_LEFT - TEXT_RIGHT);
-    const double at = caretX(_caret);
-    if (at - _scroll > room) {
-        _scroll = at - room;
-    } else if (at < _scroll) {
-        _scroll = at;
+    _first = std::min(_first, _caret);
+    while (_first < _caret && widthTo(_caret) > room) {
+        _first = nextStart(_text, _first);
     }
     // Text shortened at its end slides back into the room it left.
-    _scroll = std::clamp(_scroll, 0.0, std::max(0.0, _field->textWidth() - room));
-    _field->setPosition(TEXT_LEFT - TextField::GUTTER - _scroll, std::round((_height - _field->boxHeight()) / 2));
-    const double x = std::round(TEXT_LEFT + at - _scroll);
+    while (_first > 0) {
+        const std::size_t before = previousStart(_text, _first);
+        _measure->setText(std::string_view(_text).substr(before));
+        if (_measure->textWidth() > room) {
+            break;
+        }
+        _first = before;
+    }
+    _field->setText(std::string_view(_text).substr(_first));
+    // The box of a line of text, in the middle of the well and cut at its bottom edge.
+    _measure->setText("Xg");
+    const double lineHeight = _measure->textHeight();
+    const double top = std::round((_height - lineHeight) / 2) - TextField::GUTTER;
+    _field->setPosition(TEXT_LEFT - TextField::GUTTER, top);
+    _field->setWidth(std::max(0.0, _width - TEXT_LEFT + TextField::GUTTER - 1));
+    _field->setHeight(std::max(0.0, std::min(lineHeight + 2 * TextField::GUTTER, _height - 1 - top)));
+    const double x = std::round(TEXT_LEFT + widthTo(_caret));
+    const double inset = std::min(4.0, _height / 4);
     Graphics& g = _caretShape->graphics();
     g.clear();
     g.beginFill(_style.wellText);
-    g.drawRect(x - 0.5, std::min(4.0, _height / 4), 1.5, std::max(0.0, _height - 2 * std::min(4.0, _height / 4)));
+    g.drawRect(x - 0.5, inset, 1.5, std::max(0.0, _height - 2 * inset));
     g.endFill();
 }
 
@@ -243,13 +248,9 @@ void InputText::draw()
     Graphics& g = graphics();
     g.clear();
     _rim->graphics().clear();
-    _viewMask->graphics().clear();
     _drawnFocused = hasFocus();
     if (_width > 0 && _height > 0) {
         ControlPainter::wellFill(g, 0, 0, _width, _height, _style);
-        _viewMask->graphics().beginFill(0x000000);
-        _viewMask->graphics().drawRect(1, 1, std::max(0.0, _width - 2), std::max(0.0, _height - 2));
-        _viewMask->graphics().endFill();
         ControlPainter::wellRim(_rim->graphics(), 0, 0, _width, _height, _style, _drawnFocused);
     }
     placeText();
@@ -266,7 +267,6 @@ void InputText::showCaret()
 
 void InputText::edited()
 {
-    _field->setText(_text);
     placeText();
     showCaret();
     Event changed(Event::CHANGE);
@@ -399,11 +399,6 @@ void InputText::destroy()
         stage()->setFocus(nullptr);
     }
     leaveStage();
-    if (_view) {
-        _view->setMask(nullptr);
-    }
-    _view.reset();
-    _viewMask.reset();
     _field.reset();
     _caretShape.reset();
     _rim.reset();

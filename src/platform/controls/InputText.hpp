@@ -11,8 +11,9 @@
 // arrows, Page Up/Down, Home, End, Insert, Delete, Backspace) and the text
 // typed, so that typing never reaches the keys the game listens for on the
 // stage; Escape, Tab and the function keys go on. Control characters and
-// malformed UTF-8 in typed text are dropped. setWidth and setHeight size the
-// input instead of scaling it.
+// malformed UTF-8 in typed text are dropped. Text longer than the box shows
+// from a later character on, so that the caret stays in view and nothing lies
+// outside the box. setWidth and setHeight size the input instead of scaling it.
 #include "platform/controls/ControlStyle.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Sprite.hpp"
@@ -60,7 +61,8 @@ public:
     [[nodiscard]] static bool takesKey(unsigned keyCode);
 
 private:
-    [[nodiscard]] double caretX(std::size_t at) const; // in the view's coordinates, before scrolling
+    /// The width of the text shown from the first character shown up to `at`.
+    [[nodiscard]] double widthTo(std::size_t at) const;
     [[nodiscard]] std::size_t caretAt(double localX) const;
     void edited();
     void moveCaret(std::size_t to);
@@ -82,12 +84,10 @@ private:
     ControlStyle _style;
     double _width = DEFAULT_WIDTH;
     double _height = DEFAULT_HEIGHT;
-    double _scroll = 0; // how far the text is moved left to keep the caret in view
+    std::size_t _first = 0; // the first character shown, a byte offset into _text
     int _blink = 0;
     bool _drawnFocused = false;
-    std::shared_ptr<Sprite> _view;
-    std::shared_ptr<Shape> _viewMask;
-    std::shared_ptr<TextField> _field;
+    std::shared_ptr<TextField> _field; // null once destroyed
     std::shared_ptr<Shape> _caretShape;
     std::shared_ptr<Shape> _rim;
     std::shared_ptr<TextField> _measure; // never shown: measures the text before the caret

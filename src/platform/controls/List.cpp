@@ -11,39 +11,33 @@ namespace platform {
 namespace {
 
 constexpr double MIN_THUMB = 14;
+constexpr double DOWN = 1.5707963267948966;
 
 } // namespace
 
-List::List(std::vector<std::string> items, ControlStyle style) : _style(style)
+List::List(std::vector<std::string> items, ControlStyle style) : _items(std::move(items)), _style(style)
 {
     setMouseChildren(false);
-    _rows = std::make_shared<Sprite>();
-    _rowsMask = std::make_shared<Shape>();
     _rim = std::make_shared<Shape>();
-    _bar = std::make_shared<Shape>();
-    addChild(_rows);
-    addChild(_rowsMask);
-    _rows->setMask(_rowsMask);
     addChild(_rim);
-    addChild(_bar);
     addEventListener(MouseEvent::MOUSE_DOWN, this, &List::mouseDown);
     addEventListener(MouseEvent::MOUSE_WHEEL, this, &List::mouseWheel);
     addEventListener(Event::REMOVED_FROM_STAGE, this, &List::removedFromStage);
-    setItems(std::move(items));
+    makeRows();
 }
 
 void List::setItems(std::vector<std::string> items)
 {
     _items = std::move(items);
     _selected = -1;
-    _scroll = 0;
-    rebuildRows();
+    _first = 0;
+    draw();
 }
 
 void List::addItem(std::string item)
 {
     _items.push_back(std::move(item));
-    rebuildRows();
+    draw();
 }
 
 std::string List::selectedItem() const
@@ -55,25 +49,25 @@ void List::setSelectedIndex(int index)
 {
     _selected = index >= 0 && index < int(_items.size()) ? index : -1;
     if (_selected >= 0) {
-        const double top = _selected * ROW_HEIGHT, bottom = top + ROW_HEIGHT;
-        if (top < _scroll) {
-            _scroll = top;
-        } else if (bottom > _scroll + _height) {
-            _scroll = bottom - _height;
+        if (_selected < _first) {
+            _first = _selected;
+        } else if (_selected >= _first + wholeRows()) {
+            _first = _selected - wholeRows() + 1;
         }
     }
-    _scroll = std::clamp(_scroll, 0.0, maxScrollPosition());
+    _first = std::clamp(_first, 0, maxScrollPosition());
     draw();
 }
 
-double List::maxScrollPosition() const { return std::max(0.0, double(_items.size()) * ROW_HEIGHT - _height); }
+int List::wholeRows() const { return std::max(1, int(std::floor(_height / ROW_HEIGHT))); }
 
-void List::setScrollPosition(double pixels)
+int List::maxScrollPosition() const { return std::max(0, int(_items.size()) - wholeRows()); }
+
+void List::setScrollPosition(int row)
 {
-    const double next = std::clamp(std::isnan(pixels) ? 0.0 : pixels, 0.0, maxScrollPosition());
-    if (next != _scroll) {
-        _scroll = next;
-        placeRows();
+    const int next = std::clamp(row, 0, maxScrollPosition());
+    if (next != _first) {
+        _first = next;
         draw();
     }
 }
@@ -82,130 +76,113 @@ void List::setSize(double w, double h)
 {
     _width = std::max(0.0, w);
     _height = std::max(0.0, h);
-    _scroll = std::clamp(_scroll, 0.0, maxScrollPosition());
-    rebuildRows();
+    _first = std::clamp(_first, 0, maxScrollPosition());
+    makeRows();
 }
 
 void List::setStyle(const ControlStyle& style)
 {
     _style = style;
-    rebuildRows();
+    makeRows();
 }
 
 double List::rowsWidth() const { return std::max(0.0, scrolls() ? _width - SCROLLBAR_WIDTH : _width); }
 
 List::Thumb List::thumb() const
 {
-    const double total = double(_items.size()) * ROW_HEIGHT;
-    const double h = std::clamp(_height * _height / std::max(total, 1.0), std::min(MIN_THUMB, _height), _height);
-    const double travel = _height - h;
-    const double max = maxScrollPosition();
-    return {max > 0 ? travel * _scroll / max : 0, h};
+    const double h = std::clamp(_height * wholeRows() / std::max(1.0, double(_items.size())),
+                                std::min(MIN_THUMB, _height), _height);
+    const int max = maxScrollPosition();
+    return {max > 0 ? (_height - h) * _first / max : 0, h};
 }
 
-void List::rebuildRows()
+void List::makeRows()
 {
-    if (!_rows) {
+    if (!_rim) {
         return;
     }
-    for (auto& name : _names) {
-        _rows->removeChild(name.get());
+    for (auto& row : _rows) {
+        removeChild(row.get());
     }
-    _names.clear();
+    _rows.clear();
     TextFormat format;
     format.font = _style.font;
     format.size = _style.textSize;
-    format.bold = false;
     format.color = _style.wellText;
-    for (const auto& item : _items) {
-        auto name = std::make_shared<TextField>();
-        name->setMouseEnabled(false);
-        name->setDefaultTextFormat(format);
-        name->setText(item);
-        name->setHeight(ROW_HEIGHT);
-        _rows->addChild(name);
-        _names.push_back(name);
+    const int shown = int(std::ceil(_height / ROW_HEIGHT));
+    for (int i = 0; i < shown; ++i) {
+        auto row = std::make_shared<TextField>();
+        row->setMouseEnabled(false);
+        row->setDefaultTextFormat(format);
+        row->setText("Xg");
+        // The text sits in the middle of its row; the last row is cut at the bottom of the list.
+        const double top = std::round((ROW_HEIGHT - row->textHeight()) / 2) - TextField::GUTTER;
+        row->setPosition(3, i * ROW_HEIGHT + top);
+        row->setHeight(std::max(0.0, std::min(ROW_HEIGHT - top, _height - (i * ROW_HEIGHT + top))));
+        addChildAt(row, numChildren() - 1);
+        _rows.push_back(row);
     }
-    placeRows();
     draw();
-}
-
-void List::placeRows()
-{
-    if (!_rows) {
-        return;
-    }
-    _rows->setY(-_scroll);
-    for (std::size_t i = 0; i < _names.size(); ++i) {
-        auto& name = _names[i];
-        name->setWidth(std::max(0.0, rowsWidth() - 4));
-        name->setPosition(3, double(i) * ROW_HEIGHT + std::round((ROW_HEIGHT - name->textHeight()) / 2) - 2);
-    }
 }
 
 void List::draw()
 {
-    if (!_rows) {
+    if (!_rim) {
         return;
     }
     Graphics& g = graphics();
     g.clear();
     _rim->graphics().clear();
-    _bar->graphics().clear();
-    _rowsMask->graphics().clear();
-    _rows->graphics().clear();
+    const double w = rowsWidth();
+    for (std::size_t i = 0; i < _rows.size(); ++i) {
+        const int item = _first + int(i);
+        const bool has = item < int(_items.size());
+        _rows[i]->setText(has ? _items[std::size_t(item)] : std::string());
+        _rows[i]->setColor(item == _selected ? _style.selectionText : _style.wellText);
+        _rows[i]->setWidth(std::max(0.0, w - 4));
+    }
     if (_width <= 0 || _height <= 0) {
         return;
     }
-    const double w = rowsWidth();
-    ControlPainter::wellFill(g, 0, 0, _width, _height, _style);
-
-    // Stripes down to the bottom of the well, also where no name is.
-    Graphics& rows = _rows->graphics();
-    const int count = std::max(int(_items.size()), int(std::ceil((_scroll + _height) / ROW_HEIGHT)));
-    for (int i = 0; i < count; ++i) {
-        if (i == _selected) {
-            rows.beginGradientFill(GradientType::Linear,
-                                   {ControlPainter::mix(_style.selection, 0xFFFFFF, 0.35), _style.selection}, {1, 1},
-                                   {0, 255}, Graphics::gradientBox(1, ROW_HEIGHT, 1.5707963267948966, 0, i * ROW_HEIGHT));
+    // Stripes down to the bottom of the well, also where no name is; they go with their names.
+    for (int i = 0; i * ROW_HEIGHT < _height; ++i) {
+        const int item = _first + i;
+        const double y = i * ROW_HEIGHT, h = std::min(ROW_HEIGHT, _height - y);
+        if (item == _selected) {
+            g.beginGradientFill(GradientType::Linear,
+                                {ControlPainter::mix(_style.selection, 0xFFFFFF, 0.4), _style.selection}, {1, 1},
+                                {0, 255}, Graphics::gradientBox(ROW_HEIGHT, ROW_HEIGHT, DOWN, 0, y));
         } else {
-            rows.beginFill(i % 2 ? _style.wellShade : _style.well);
+            g.beginFill(item % 2 ? _style.wellShade : _style.well);
         }
-        rows.drawRect(0, i * ROW_HEIGHT, w, ROW_HEIGHT);
-        rows.endFill();
+        g.drawRect(0, y, w, h);
+        g.endFill();
     }
-    for (int i = 0; i < int(_names.size()); ++i) {
-        _names[std::size_t(i)]->setColor(i == _selected ? _style.selectionText : _style.wellText);
-    }
-    _rowsMask->graphics().beginFill(0x000000);
-    _rowsMask->graphics().drawRect(0, 0, w, _height);
-    _rowsMask->graphics().endFill();
-
+    Graphics& rim = _rim->graphics();
     if (scrolls()) {
-        Graphics& bar = _bar->graphics();
         const double x = _width - SCROLLBAR_WIDTH;
-        bar.beginFill(ControlPainter::mix(_style.track, _style.trackLight, 0.25));
-        bar.drawRect(x, 0, SCROLLBAR_WIDTH, _height);
-        bar.endFill();
-        bar.lineStyle(1, _style.ink);
-        bar.moveTo(x, 0);
-        bar.lineTo(x, _height);
-        bar.lineStyle();
+        g.beginFill(ControlPainter::mix(_style.track, _style.trackLight, 0.3));
+        g.drawRect(x, 0, SCROLLBAR_WIDTH, _height);
+        g.endFill();
+        rim.lineStyle(1, _style.ink);
+        rim.moveTo(x, 0);
+        rim.lineTo(x, _height);
+        rim.lineStyle();
         const Thumb t = thumb();
-        ControlPainter::plate(bar, x + 2, t.y + 2, SCROLLBAR_WIDTH - 4, std::max(0.0, t.height - 4), 3,
+        ControlPainter::plate(rim, x + 2, t.y + 2, SCROLLBAR_WIDTH - 4, std::max(0.0, t.height - 4), 3,
                               _style.trimLight, _style.trim, _style.trimDark, _style.ink, false);
         // Grip lines across the middle of the thumb.
-        if (t.height > 16) {
+        if (t.height >= 18) {
             for (int k = -1; k <= 1; ++k) {
                 const double gy = std::round(t.y + t.height / 2 + k * 3) + 0.5;
-                bar.lineStyle(1, _style.trimDark);
-                bar.moveTo(x + 4, gy);
-                bar.lineTo(x + SCROLLBAR_WIDTH - 4, gy);
-                bar.lineStyle();
+                rim.lineStyle(1, _style.trimDark);
+                rim.moveTo(x + 4, gy);
+                rim.lineTo(x + SCROLLBAR_WIDTH - 4, gy);
+                rim.lineStyle();
             }
         }
     }
-    ControlPainter::wellRim(_rim->graphics(), 0, 0, _width, _height, _style);
+    ControlPainter::wellRim(rim, 0, 0, _width, _height, _style);
 }
 
 void List::mouseDown(MouseEvent& event)
@@ -225,15 +202,15 @@ void List::mouseDown(MouseEvent& event)
             on->addEventListener(MouseEvent::MOUSE_UP, this, &List::stageUp);
         } else {
             // A page towards the point, keeping one row of the old page in view.
-            const double page = std::max(ROW_HEIGHT, _height - ROW_HEIGHT);
-            setScrollPosition(_scroll + (local.y < t.y ? -page : page));
+            const int page = std::max(1, wholeRows() - 1);
+            setScrollPosition(_first + (local.y < t.y ? -page : page));
         }
         return;
     }
     if (local.y < 0 || local.y >= _height) {
         return;
     }
-    const int row = int(std::floor((local.y + _scroll) / ROW_HEIGHT));
+    const int row = _first + int(std::floor(local.y / ROW_HEIGHT));
     if (row < 0 || row >= int(_items.size()) || row == _selected) {
         return;
     }
@@ -248,7 +225,7 @@ void List::mouseWheel(MouseEvent& event)
     if (!scrolls()) {
         return;
     }
-    setScrollPosition(_scroll - event.delta * ROW_HEIGHT);
+    setScrollPosition(_first - event.delta);
     event.stopPropagation();
 }
 
@@ -258,10 +235,9 @@ void List::stageMove(MouseEvent& event)
         return;
     }
     const Point local = globalToLocal({event.stageX, event.stageY});
-    const Thumb t = thumb();
-    const double travel = _height - t.height;
+    const double travel = _height - thumb().height;
     if (travel > 0) {
-        setScrollPosition((local.y - _dragOffset) / travel * maxScrollPosition());
+        setScrollPosition(int(std::lround((local.y - _dragOffset) / travel * maxScrollPosition())));
     }
 }
 
@@ -285,14 +261,8 @@ void List::destroy()
         return;
     }
     stopDrag();
-    if (_rows) {
-        _rows->setMask(nullptr);
-    }
-    _names.clear();
-    _rows.reset();
-    _rowsMask.reset();
+    _rows.clear();
     _rim.reset();
-    _bar.reset();
     Sprite::destroy();
 }
 

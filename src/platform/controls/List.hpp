@@ -4,7 +4,8 @@
 // the selection changes; selecting in code sends nothing. When the names do not
 // fit, a scroll bar appears on the right: its thumb can be dragged, a press on
 // its groove pages towards the point, and the wheel over the list scrolls a row
-// a notch. setWidth and setHeight size the list instead of scaling it.
+// a notch. The list scrolls by whole rows, so nothing of it lies outside its
+// box. setWidth and setHeight size the list instead of scaling it.
 #include "platform/controls/ControlStyle.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Sprite.hpp"
@@ -38,10 +39,12 @@ public:
     /// The selected name, or "" while nothing is selected.
     [[nodiscard]] std::string selectedItem() const;
 
-    /// How far the rows are scrolled, in pixels from the top.
-    [[nodiscard]] double scrollPosition() const { return _scroll; }
-    void setScrollPosition(double pixels);
-    [[nodiscard]] double maxScrollPosition() const;
+    /// The index of the name in the top row.
+    [[nodiscard]] int scrollPosition() const { return _first; }
+    /// Clamped to 0 .. maxScrollPosition().
+    void setScrollPosition(int row);
+    /// The top row that shows the last name in the last whole row.
+    [[nodiscard]] int maxScrollPosition() const;
     /// Whether the names overflow the list (and the scroll bar shows).
     [[nodiscard]] bool scrolls() const { return maxScrollPosition() > 0; }
 
@@ -58,11 +61,11 @@ private:
     struct Thumb {
         double y, height;
     };
+    [[nodiscard]] int wholeRows() const;
     [[nodiscard]] double rowsWidth() const;
     [[nodiscard]] Thumb thumb() const;
-    void rebuildRows();
+    void makeRows();
     void draw();
-    void placeRows();
     void stopDrag();
     void mouseDown(MouseEvent& event);
     void mouseWheel(MouseEvent& event);
@@ -73,14 +76,11 @@ private:
     std::vector<std::string> _items;
     ControlStyle _style;
     int _selected = -1;
-    double _scroll = 0;
+    int _first = 0;
     double _width = DEFAULT_WIDTH;
     double _height = DEFAULT_HEIGHT;
-    std::shared_ptr<Sprite> _rows;                 // stripes and names, scrolled
-    std::vector<std::shared_ptr<TextField>> _names; // one per item, in _rows
-    std::shared_ptr<Shape> _rowsMask;
-    std::shared_ptr<Shape> _rim;
-    std::shared_ptr<Shape> _bar;
+    std::vector<std::shared_ptr<TextField>> _rows; // one per row shown, top first
+    std::shared_ptr<Shape> _rim; // the well's rim and the scroll thumb, over the rows; null once destroyed
     bool _dragging = false;
     double _dragOffset = 0; // from the thumb's top to the pointer
     std::weak_ptr<DisplayObject> _dragStage;
