@@ -150,7 +150,7 @@ TEST(LabelledBox, DraggableBeforeTheStageStoresTheFlagOnly)
     box->setDraggable(true);
     host.stage().addChild(box);
     EXPECT_TRUE(box->draggable());
-    host.pointerDown(20, -5 + 0.0 + 5); // on the tab at (5, -10)..(105, 10)
+    host.pointerDown(20, 0); // on the tab, (5, -10) to (105, 10)
     host.pointerMove(300, 300);
     host.step();
     EXPECT_FALSE(box->isDragging());
