@@ -3,7 +3,7 @@
 // for the pipes and fills. Reported: items_per_second = clips per second.
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/MovieClip.hpp"
-#include "utils/AnimationUtils.hpp"
+#include "vantorgame/AnimationUtils.hpp"
 #include "vantorgame/AnimationConfig.hpp"
 #include "vantorgame/constants/AssetTypes.hpp"
 

@@ -3,6 +3,7 @@
 // corn, bushes, roads, water and buildings, a pipeline of 14 pieces, cows and
 // playing children, entered only where building is safest.
 // Target: pathTo under 0.5 ms per search (Release).
+#include "board/GameData.hpp"
 #include "board/DumpTruck.hpp"
 #include "board/FlowController.hpp"
 #include "play/GameState.hpp"
@@ -23,6 +24,7 @@
 #include "save/LevelSave.hpp"
 #include "settings/SessionInfo.hpp"
 #include "vantorgame/VantorGame.hpp"
+#include "vantorgame/Scopes.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -101,13 +103,7 @@ void BM_PathToCornerToCorner(benchmark::State& state)
 {
     platform::TraceCapture quiet;
     platform::HeadlessHost host;
-    StartCollection::init();
-    EndCollection::init();
-    TerrainCollection::init();
-    PipeCollection::init();
-    FillCollection::init();
-    AnimalCollection::init();
-    EffectCollection::init();
+    GameData::init();
     auto root = std::make_shared<Root>();
     host.stage().addChild(root);
     root->changeState<GameState>();
@@ -137,9 +133,7 @@ void BM_PathToCornerToCorner(benchmark::State& state)
     finder->destroy();
     root->getState()->destroy();
     root->destroy();
-    FlowController::instance()->destroy();
-    DumpTruck::instance()->destroy();
-    SessionInfo::instance()->destroy();
+    Scopes::end(Scope::Run);
 }
 BENCHMARK(BM_PathToCornerToCorner)->Unit(benchmark::kMicrosecond);
 

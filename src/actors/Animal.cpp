@@ -1,6 +1,6 @@
 #include "actors/Animal.hpp"
 
-#include "play/GameState.hpp"
+#include "board/IPlayScreen.hpp"
 #include "board/Grid.hpp"
 #include "board/Tile.hpp"
 #include "collections/AnimalCollection.hpp"
@@ -15,8 +15,8 @@ Animal::Animal() { depth = Depths::ANIMALS; }
 void Animal::addedToStage(platform::Event& event)
 {
     MovieSprite::addedToStage(event);
-    if (GameState* state = GameState::current()) {
-        _grid = state->getGrid();
+    if (IPlayScreen* screen = IPlayScreen::current()) {
+        _grid = screen->getGrid();
     }
     _animalConfig = AnimalCollection::getDefinition(type);
     if (_animalConfig) {

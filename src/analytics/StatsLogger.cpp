@@ -2,18 +2,9 @@
 
 namespace zozizav {
 
-StatsLogger& StatsLogger::instance()
-{
-    if (!_instance) {
-        _instance = std::make_unique<StatsLogger>();
-    }
-    return *_instance;
-}
+StatsLogger& StatsLogger::instance() { return *_instance.instance(); }
 
-void StatsLogger::setInstance(std::unique_ptr<StatsLogger> logger)
-{
-    _instance = std::move(logger);
-}
+void StatsLogger::setInstance(std::shared_ptr<StatsLogger> logger) { _instance.install(std::move(logger)); }
 
 void StatsLogger::log(const std::string& /*event*/, const std::string& /*detail*/) {}
 

@@ -12,14 +12,6 @@ DumpTruck::DumpTruck()
     setMouseChildren(false);
 }
 
-std::shared_ptr<DumpTruck> DumpTruck::instance()
-{
-    if (!_instance) {
-        _instance = std::make_shared<DumpTruck>();
-    }
-    return _instance;
-}
-
 void DumpTruck::setEnabled(bool value)
 {
     _enabled = value;
@@ -32,12 +24,10 @@ void DumpTruck::setEnabled(bool value)
 
 void DumpTruck::destroy()
 {
-    auto keep = _instance;
+    auto keep = weak_from_this().lock();
     MovieSprite::destroy();
     graphics().clear();
-    if (_instance.get() == this) {
-        _instance.reset();
-    }
+    _instance.release(this);
 }
 
 } // namespace zozizav

@@ -5,8 +5,10 @@
 // no truck sends it off loaded, half-way through its trip, so that it arrives
 // back empty after half the trip's time.
 //
-// One truck per level: instance() makes it on first use, destroy() drops it.
+// One truck per level, enrolled in the level scope: instance() makes it on first
+// use, destroy() (or the end of the level) drops it.
 #include "vantorgame/MovieSprite.hpp"
+#include "vantorgame/Scopes.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +25,9 @@ public:
     DumpTruck();
 
     /// The truck, made on first use.
-    [[nodiscard]] static std::shared_ptr<DumpTruck> instance();
+    [[nodiscard]] static std::shared_ptr<DumpTruck> instance() { return _instance.instance(); }
+    /// The truck, or null; never makes one.
+    [[nodiscard]] static std::shared_ptr<DumpTruck> instanceIfAny() { return _instance.ifAny(); }
 
     [[nodiscard]] bool enabled() const { return _enabled; }
     /// Stores the switch and shows the truck exactly when it is on.
@@ -38,7 +42,7 @@ public:
     void destroy() override;
 
 private:
-    static inline std::shared_ptr<DumpTruck> _instance;
+    static inline ScopedInstance<DumpTruck, Scope::Level> _instance;
 
     bool _enabled = true;
     int _dumpCount = 0;

@@ -10,25 +10,14 @@
 
 namespace zozizav {
 
-std::shared_ptr<FlowController> FlowController::instance()
-{
-    if (!_instance) {
-        _instance = std::make_shared<FlowController>();
-    }
-    return _instance;
-}
-
 void FlowController::init(std::shared_ptr<Grid> grid) { _grid = std::move(grid); }
 
 void FlowController::destroy()
 {
-    auto keep = _instance;
     _chain.clear();
     _filledTiles.clear();
     _grid.reset();
-    if (_instance.get() == this) {
-        _instance.reset();
-    }
+    _instance.release(this);
 }
 
 void FlowController::setChain(std::vector<std::shared_ptr<Tile>> tiles) { _chain = std::move(tiles); }

@@ -4,8 +4,10 @@
 // that says whether that chain is complete and sound, and answers whether the
 // gas has already passed a tile. The countdown and the flow itself build on it.
 //
-// One controller per level: instance() makes it on first use, destroy() drops
-// it so that the next use starts afresh.
+// One controller per level, enrolled in the level scope: instance() makes it on
+// first use, destroy() (or the end of the level) drops it.
+#include "vantorgame/Scopes.hpp"
+
 #include <memory>
 #include <vector>
 
@@ -17,7 +19,9 @@ class Tile;
 class FlowController {
 public:
     /// The controller, made on first use. Holding the pointer keeps a destroyed one alive.
-    [[nodiscard]] static std::shared_ptr<FlowController> instance();
+    [[nodiscard]] static std::shared_ptr<FlowController> instance() { return _instance.instance(); }
+    /// The controller, or null when none has been made this level; never makes one.
+    [[nodiscard]] static std::shared_ptr<FlowController> instanceIfAny() { return _instance.ifAny(); }
 
     /// Remembers the board (not owned; the play state keeps it).
     void init(std::shared_ptr<Grid> grid);
@@ -37,7 +41,7 @@ public:
     [[nodiscard]] bool isChainTileFull(const Tile& tile) const;
 
 private:
-    static inline std::shared_ptr<FlowController> _instance;
+    static inline ScopedInstance<FlowController, Scope::Level> _instance;
 
     std::weak_ptr<Grid> _grid;
     std::vector<std::shared_ptr<Tile>> _chain;

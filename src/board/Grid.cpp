@@ -26,6 +26,7 @@
 #include "platform/display/MovieClip.hpp"
 #include "platform/system/Trace.hpp"
 #include "settings/GameConstants.hpp"
+#include "settings/GameSettings.hpp"
 #include "settings/PlatformSettings.hpp"
 #include "utils/ArrayUtils.hpp"
 #include "vantorgame/AnimationCollection.hpp"
@@ -129,14 +130,7 @@ bool Grid::load(const LevelSave& record)
         percentChangeForBrokenPipes = 0;
     }
     maxLeaks = record.maxLeaks;
-    farmerThreatForGraffiti = record.farmerThreatForGraffiti;
-    farmerThreatForFailedBomber = record.farmerThreatForFailedBomber;
-    farmerThreatForCrackBomber = record.farmerThreatForCrackBomber;
-    farmerThreatForProtester = record.farmerThreatForProtester;
-    farmerThreatForRandomTargetProtester = record.farmerThreatForRandomTargetProtester;
-    farmerThreatForInunction = record.farmerThreatForInunction;
-    farmerThreatForFine = record.farmerThreatForFine;
-    treesForTreeHugger = record.treesForTreeHugger;
+    threats = record.threats;
 
     for (int i = 0; i < tileWidth; ++i) {
         for (int j = 0; j < tileHeight; ++j) {
@@ -264,14 +258,7 @@ void Grid::clear()
     }
     percentChangeForBrokenPipes = 0;
     maxLeaks = 0;
-    farmerThreatForGraffiti = {};
-    farmerThreatForFailedBomber = {};
-    farmerThreatForCrackBomber = {};
-    farmerThreatForProtester = {};
-    farmerThreatForRandomTargetProtester = {};
-    farmerThreatForInunction = {};
-    farmerThreatForFine = {};
-    treesForTreeHugger = {};
+    threats = {};
     name.clear();
 }
 
@@ -501,6 +488,49 @@ std::vector<std::shared_ptr<Tile>> Grid::getChain()
         current = std::move(next);
     }
     return chain;
+}
+
+// The record's side of a board: declared with the record, written here, where the
+// board is known, so that the level files never include the board.
+void LevelSave::save(const Grid& board)
+{
+    name = board.name;
+    dumpTruckEnabled = DumpTruck::instance()->enabled();
+    pipeTypes.assign(std::size_t(std::max(board.tileWidth, 0)), {});
+    terrainTypes.assign(std::size_t(std::max(board.tileWidth, 0)), {});
+    effects.clear();
+    for (int i = 0; i < board.tileWidth; ++i) {
+        for (int j = 0; j < board.tileHeight; ++j) {
+            const auto tile = board.getTileByIndex(i, j);
+            pipeTypes[std::size_t(i)].push_back(tile && tile->pipe ? tile->pipe->type : PipeTypes::NONE);
+            terrainTypes[std::size_t(i)].push_back(tile && tile->terrain ? tile->terrain->type : TerrainTypes::NONE);
+            for (const std::string& kind : GameSettings::effectsToSaveWithLevels) {
+                if (tile && tile->hasEffect(kind)) {
+                    effects.push_back({kind, tile->tileI, tile->tileJ});
+                }
+            }
+        }
+    }
+    percentChangeForBrokenPipes = board.percentChangeForBrokenPipes;
+    maxLeaks = board.maxLeaks;
+    threats = board.threats;
+    startType = board.startType;
+    if (board.startTile) {
+        startI = board.startTile->tileI;
+        startJ = board.startTile->tileJ;
+    }
+    endType = board.endType;
+    if (board.endTile) {
+        endI = board.endTile->tileI;
+        endJ = board.endTile->tileJ;
+    }
+    // The record describes this board alone, also when it held another level before.
+    animals.clear();
+    for (const auto& animal : board.animals) {
+        if (animal) {
+            animals.push_back({animal->type, animal->tileI, animal->tileJ});
+        }
+    }
 }
 
 } // namespace zozizav

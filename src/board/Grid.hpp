@@ -57,14 +57,8 @@ public:
     /// [column][row].
     TileTable tiles;
     std::vector<std::shared_ptr<Animal>> animals;
-    ThreatList farmerThreatForGraffiti;
-    ThreatList farmerThreatForFailedBomber;
-    ThreatList farmerThreatForCrackBomber;
-    ThreatList farmerThreatForProtester;
-    ThreatList farmerThreatForRandomTargetProtester;
-    ThreatList farmerThreatForInunction;
-    ThreatList farmerThreatForFine;
-    ThreatList treesForTreeHugger;
+    /// The level's threat lists, as loaded.
+    ThreatLists threats;
 
     /// Makes the checkerboard and every tile with its pipe and terrain, column by
     /// column, on `useAsStage` (which must be set).

@@ -1,5 +1,6 @@
 #include "board/IndicatorPulseClip.hpp"
 
+#include "gameaudio/PipeSounds.hpp"
 #include "constants/Depths.hpp"
 #include "utils/GeneralUtils.hpp"
 
@@ -38,8 +39,8 @@ void IndicatorPulseClip::update()
         _growComplete = true;
     }
     setScale(scale);
-    if (_growComplete && playSound) {
-        playSound(sound);
+    if (_growComplete) {
+        PipeSounds::instance().play(sound);
     }
 }
 

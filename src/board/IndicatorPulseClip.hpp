@@ -15,10 +15,6 @@ public:
     static constexpr double INCREMENT = 0.1;
     static constexpr double MAX = 1.5;
 
-    /// What plays a marker's sound by id. Until the game's sound effects are
-    /// wired to it, markers play nothing.
-    static inline std::function<void(const std::string&)> playSound;
-
     IndicatorPulseClip();
 
     /// Updates to wait; counts down at every update, also during the pulse.

@@ -37,14 +37,6 @@ int estimate(const Tile& from, const Tile& goal)
 }
 } // namespace
 
-std::shared_ptr<PathFinder> PathFinder::instance()
-{
-    if (!_instance) {
-        _instance = std::make_shared<PathFinder>(Key{});
-    }
-    return _instance;
-}
-
 void PathFinder::init(const Grid& grid)
 {
     _nodes.assign(std::size_t(std::max(grid.tileWidth, 0)), {});
@@ -59,16 +51,14 @@ void PathFinder::init(const Grid& grid)
 
 void PathFinder::destroy()
 {
-    auto keep = _instance;
+    auto keep = _instance.ifAny();
     for (auto& column : _nodes) {
         for (auto& node : column) {
             node.destroy();
         }
     }
     _nodes.clear();
-    if (_instance.get() == this) {
-        _instance.reset();
-    }
+    _instance.release(this);
 }
 
 PathFinder::Node& PathFinder::nodeOf(const Tile& tile)

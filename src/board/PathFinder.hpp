@@ -13,6 +13,8 @@
 // One path finder per level: instance() makes it on first use, init builds
 // its nodes over the board, destroy drops them and the instance. A search
 // before init, or from or to a tile of another board, is a std::logic_error.
+#include "vantorgame/Scopes.hpp"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,7 +46,12 @@ public:
     ~PathFinder() = default;
 
     /// The path finder, made on first use.
-    [[nodiscard]] static std::shared_ptr<PathFinder> instance();
+    [[nodiscard]] static std::shared_ptr<PathFinder> instance()
+    {
+        return _instance.instance([] { return std::make_shared<PathFinder>(Key{}); });
+    }
+    /// The path finder, or null; never makes one.
+    [[nodiscard]] static std::shared_ptr<PathFinder> instanceIfAny() { return _instance.ifAny(); }
 
     /// While true, every path a search returns is also shown with showPath.
     static inline bool debug = false;
@@ -94,8 +101,7 @@ private:
     void resetNodes();
     [[nodiscard]] TilePath pathOf(const Node& node) const;
     [[nodiscard]] static int stepCost(Node& from, Node& into, int side);
-
-    static inline std::shared_ptr<PathFinder> _instance;
+    static inline ScopedInstance<PathFinder, Scope::Level> _instance;
     static inline std::vector<std::shared_ptr<platform::Shape>> _showChainClips;
 
     std::vector<std::vector<Node>> _nodes;

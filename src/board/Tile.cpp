@@ -2,7 +2,7 @@
 
 #include "actors/Animal.hpp"
 #include "board/FlowController.hpp"
-#include "play/GameState.hpp"
+#include "board/IPlayScreen.hpp"
 #include "board/Grid.hpp"
 #include "board/Pipe.hpp"
 #include "board/Terrain.hpp"
@@ -180,8 +180,8 @@ int Tile::calculateThreat() const
         items += int(hasEffect(*kind));
     }
 
-    const GameState* state = GameState::current();
-    const auto grid = state ? state->getGrid() : nullptr;
+    const IPlayScreen* screen = IPlayScreen::current();
+    const auto grid = screen ? screen->getGrid() : nullptr;
     if (grid) {
         items += cowsOn(*this, *grid);
         for (const auto& side : TileUtils::getConnected(*this, grid->tiles)) {

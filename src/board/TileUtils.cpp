@@ -1,6 +1,6 @@
 #include "board/TileUtils.hpp"
 
-#include "play/GameState.hpp"
+#include "board/IPlayScreen.hpp"
 #include "board/Grid.hpp"
 #include "board/Pipe.hpp"
 #include "board/Terrain.hpp"
@@ -29,8 +29,8 @@ bool TileUtils::isTileBuildable(const Tile& tile)
     if (!tile.canBuildOnTile()) {
         return false;
     }
-    const GameState* state = GameState::current();
-    const auto grid = state ? state->getGrid() : nullptr;
+    const IPlayScreen* screen = IPlayScreen::current();
+    const auto grid = screen ? screen->getGrid() : nullptr;
     if (grid && grid->startTile.get() == &tile && hasPiece(tile) && tile.pipe->fillConfig) {
         return false;
     }

@@ -1,5 +1,8 @@
 #include "collections/StartCollection.hpp"
 
+#include "collections/PipeCollection.hpp"
+#include "constants/FillTypes.hpp"
+
 #include "art/ArtLibrary.hpp"
 #include "constants/PipeTypes.hpp"
 
@@ -39,6 +42,16 @@ Catalog<StartDefinition>& StartCollection::definitions()
 std::vector<std::shared_ptr<const StartDefinition>> StartCollection::getAllDefinitions()
 {
     return definitions().all();
+}
+
+// Declared with the start record; it reads the pipe catalog, which stands beside this one.
+std::string StartDefinition::getFillForPipe(const std::string& pipeType) const
+{
+    const auto pipe = PipeCollection::getDefinition(pipeType);
+    if (!pipe) {
+        return FillTypes::NONE;
+    }
+    return pipe->getFillByStart(startDirection);
 }
 
 } // namespace zozizav

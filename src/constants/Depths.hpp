@@ -3,9 +3,9 @@
 // children on each. With the counts a child is inserted directly above the
 // children of its own layer and below every higher layer, without sorting.
 //
-// The counts are static and belong to the play screen that is current: its
-// construction calls initCounts. They stay right as long as a child changes
-// its layer only while it is off the screen (remove, set depth, add again).
+// The counts belong to one play screen, which holds them as a member. They stay
+// right as long as a child changes its layer only while it is off the screen
+// (remove, set depth, add again).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -42,36 +42,25 @@ public:
     static constexpr std::int32_t LETTERBOX = 19;
     static constexpr int LAYER_COUNT = 20;
 
-    Depths() = delete;
-
-    static void initCounts();
+    void initCounts();
     /// Adds one to the object's layer when it carries a layer from 0 to 19.
-    static void countInstance(const platform::DisplayObject& object);
+    void countInstance(const platform::DisplayObject& object);
     /// Subtracts one from the object's layer when it has a parent and carries a
     /// layer from 0 to 19 (read now, so a layer changed on screen miscounts).
-    static void uncountInstance(const platform::DisplayObject& object);
+    void uncountInstance(const platform::DisplayObject& object);
     /// The child index at which the object goes: the children of the layers
     /// below plus those of its own; -1 for an object without a layer from 0 to 19.
-    [[nodiscard]] static std::int32_t getDepthForObject(const platform::DisplayObject& object);
+    [[nodiscard]] std::int32_t getDepthForObject(const platform::DisplayObject& object) const;
     /// The number of counted children on the layers 0 to layer - 1.
-    [[nodiscard]] static std::int32_t getCountUpToCategory(std::int32_t layer);
-    [[nodiscard]] static std::int32_t countOf(std::int32_t layer);
+    [[nodiscard]] std::int32_t getCountUpToCategory(std::int32_t layer) const;
+    [[nodiscard]] std::int32_t countOf(std::int32_t layer) const;
 
     /// The layer an object carries: an animated sprite's `depth`, or that of
     /// any other object that implements IHasDepth; nothing for the rest.
     [[nodiscard]] static std::optional<std::int32_t> layerOf(const platform::DisplayObject& object);
 
-    /// The play screen's insertion: a child with a layer goes on top of its
-    /// layer and is counted, any other child on top of everything, uncounted.
-    /// A child already on `screen` is taken off (and uncounted) first, so that
-    /// adding it again does not count it twice. The container's own (base)
-    /// child operations are used, so a screen may call this from its override.
-    static void addChild(platform::DisplayObjectContainer& screen, const std::shared_ptr<platform::DisplayObject>& child);
-    /// Uncounts, then removes; std::logic_error when `child` is not on `screen`.
-    static void removeChild(platform::DisplayObjectContainer& screen, platform::DisplayObject& child);
-
 private:
-    static std::array<std::int32_t, LAYER_COUNT> _counts;
+    std::array<std::int32_t, LAYER_COUNT> _counts{};
 };
 
 } // namespace zozizav

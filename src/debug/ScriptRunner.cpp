@@ -3,7 +3,7 @@
 #include "platform/events/Keyboard.hpp"
 #include "platform/host/HeadlessHost.hpp"
 #include "platform/media/ImageLoader.hpp"
-#include "shell/Dravel_Mobile.hpp"
+#include "vantorgame/VantorGame.hpp"
 #include "vantorgame/BasicState.hpp"
 
 #include <algorithm>
@@ -233,7 +233,7 @@ std::vector<ScriptCommand> ScriptRunner::parse(const std::string& script, int fi
     return commands;
 }
 
-ScriptRunner::ScriptRunner(platform::HeadlessHost& host, Dravel_Mobile& game) : _host(host), _game(game) {}
+ScriptRunner::ScriptRunner(platform::HeadlessHost& host, VantorGame& game) : _host(host), _game(game) {}
 
 ScriptRunner::~ScriptRunner() = default;
 

@@ -29,7 +29,7 @@ class HeadlessHost;
 
 namespace zozizav {
 
-class Dravel_Mobile;
+class VantorGame;
 
 class ScriptError : public std::runtime_error {
 public:
@@ -62,7 +62,7 @@ public:
 
     /// `host` and `game` must outlive the runner; the runner must end before the host
     /// does, since a seed installs a random source over the host's.
-    ScriptRunner(platform::HeadlessHost& host, Dravel_Mobile& game);
+    ScriptRunner(platform::HeadlessHost& host, VantorGame& game);
     ~ScriptRunner();
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
@@ -82,7 +82,7 @@ private:
     void execute(const ScriptCommand& command);
 
     platform::HeadlessHost& _host;
-    Dravel_Mobile& _game;
+    VantorGame& _game;
     std::optional<platform::ServicesScope> _seeded;
     int _nextLine = 1;
 };

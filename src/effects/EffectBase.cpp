@@ -1,6 +1,6 @@
 #include "effects/EffectBase.hpp"
 
-#include "play/GameState.hpp"
+#include "board/IPlayScreen.hpp"
 #include "board/Grid.hpp"
 #include "board/Tile.hpp"
 #include "constants/Depths.hpp"
@@ -34,13 +34,13 @@ void EffectBase::destroy()
 
 void EffectBase::setMask()
 {
-    GameState* state = GameState::current();
-    if (!state) {
+    IPlayScreen* screen = IPlayScreen::current();
+    if (!screen) {
         return;
     }
     double left = PlatformSettings::GRID_X;
     double top = PlatformSettings::GRID_Y;
-    if (auto grid = state->getGrid()) {
+    if (auto grid = screen->getGrid()) {
         left = grid->x;
         top = grid->y;
     }
@@ -53,7 +53,7 @@ void EffectBase::setMask()
         _boardMask->destroy();
     }
     _boardMask = shape;
-    state->addChild(shape);
+    screen->addToScreen(shape);
     platform::DisplayObject::setMask(shape);
 }
 

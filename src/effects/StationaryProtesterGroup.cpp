@@ -81,16 +81,16 @@ TripleStationaryProtester::TripleStationaryProtester()
 
 int TripleStationaryProtester::joinGroupsOfThree()
 {
-    _counted = true;
-    return instances++;
+    const int before = instances;
+    instances.add(_counted);
+    return before;
 }
 
 void TripleStationaryProtester::destroy()
 {
-    if (_counted && parent()) {
-        --instances;
+    if (parent()) {
+        instances.remove(_counted);
     }
-    _counted = false;
     StationaryProtesterGroup::destroy();
 }
 

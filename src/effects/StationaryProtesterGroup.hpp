@@ -7,6 +7,7 @@
 // instead of the regular three (so does a fourth); the count of live groups of
 // three, read when a group joins, decides.
 #include "effects/EffectBase.hpp"
+#include "vantorgame/Scopes.hpp"
 
 #include <array>
 #include <memory>
@@ -63,14 +64,14 @@ public:
     TripleStationaryProtester();
     void destroy() override;
 
-    /// Live groups of three of this family on the play screen.
-    static inline int instances = 0;
+    /// Live groups of three of this family on the play screen; 0 again when the level ends.
+    static inline LevelCount instances;
 
 protected:
     int joinGroupsOfThree() override;
 
 private:
-    bool _counted = false;
+    LevelCount::Counted _counted;
 };
 
 } // namespace zozizav

@@ -63,20 +63,6 @@ std::array<std::string*, SLOTS> slots()
             &PipeMusic::DANGER_LOW, &PipeMusic::DANGER_MEDIUM,     &PipeMusic::DANGER_HIGH};
 }
 
-bool made = false;
-
-std::unique_ptr<PipeMusic>& slot()
-{
-    // Made together with the first manager, whose constructor has already made the event
-    // registry and the frame list it subscribes to: at exit the manager goes first.
-    static std::unique_ptr<PipeMusic> music = [] {
-        auto first = std::make_unique<PipeMusic>();
-        made = true;
-        return first;
-    }();
-    return music;
-}
-
 } // namespace
 
 /// A tune asked to play, watched until its COMPLETE has come.
@@ -87,23 +73,27 @@ struct PipeMusic::EndTune {
     platform::ListenerId listener = 0;
 };
 
-PipeMusic& PipeMusic::instance()
-{
-    auto& music = slot();
-    if (!music) {
-        music = std::make_unique<PipeMusic>();
-    }
-    return *music;
-}
+PipeMusic& PipeMusic::instance() { return *_instance.instance(); }
+
+PipeMusic* PipeMusic::instanceIfAny() { return _instance.ifAnyRaw(); }
 
 void PipeMusic::resetInstance()
 {
-    if (made) {
-        slot().reset();
+    if (auto* music = _instance.ifAnyRaw()) {
+        music->destroy();
     }
+    _instance.release(_instance.ifAnyRaw());
     for (std::string* name : slots()) {
         name->clear();
     }
+}
+
+void PipeMusic::destroy()
+{
+    for (std::string* name : slots()) {
+        name->clear();
+    }
+    _instance.release(this);
 }
 
 PipeMusic::PipeMusic(std::shared_ptr<SoundOutput> output) : SoundManager(std::move(output))

@@ -25,6 +25,7 @@
 // One manager for the whole run: instance() makes it on the installed sound
 // output at its first read.
 #include "sound/SoundManager.hpp"
+#include "vantorgame/Scopes.hpp"
 
 #include <memory>
 #include <string>
@@ -52,8 +53,12 @@ public:
     static inline std::string DANGER_MEDIUM;
     static inline std::string DANGER_HIGH;
 
-    /// The one manager, made at the first read.
+    /// The one manager of the run, made at the first read.
     [[nodiscard]] static PipeMusic& instance();
+    /// The manager, or null; never makes one.
+    [[nodiscard]] static PipeMusic* instanceIfAny();
+    /// Empties the world's layer slots and lets the manager go (the end of the run).
+    void destroy();
     /// Drops the manager and empties the slots; the next instance() is fresh (tests).
     static void resetInstance();
 
@@ -107,6 +112,7 @@ private:
     int _worldSet = 0;
     std::weak_ptr<const IPipelineTensionSource> _tensionSource;
     std::vector<std::shared_ptr<EndTune>> _endTunes;
+    static inline ScopedInstance<PipeMusic, Scope::Run> _instance;
 };
 
 } // namespace zozizav

@@ -1,6 +1,6 @@
 #include "gameaudio/PipeSounds.hpp"
 
-#include "reactions/Boss.hpp"
+#include "settings/SessionInfo.hpp"
 #include "sound/SoundEvent.hpp"
 
 #include <cmath>
@@ -17,37 +17,15 @@ constexpr int TOP_GRUNT = 3;
 constexpr int TOP_GRUNT_EVERY = 4;
 constexpr double BOSS_PAN = 1;
 
-bool made = false;
-
-std::unique_ptr<PipeSounds>& slot()
-{
-    // Made together with the first manager, whose constructor has already made the event
-    // registry it subscribes to: at exit the manager goes first.
-    static std::unique_ptr<PipeSounds> sounds = [] {
-        auto first = std::make_unique<PipeSounds>();
-        made = true;
-        return first;
-    }();
-    return sounds;
-}
-
 } // namespace
 
-PipeSounds& PipeSounds::instance()
-{
-    auto& sounds = slot();
-    if (!sounds) {
-        sounds = std::make_unique<PipeSounds>();
-    }
-    return *sounds;
-}
+PipeSounds& PipeSounds::instance() { return *_instance.instance(); }
 
-void PipeSounds::resetInstance()
-{
-    if (made) {
-        slot().reset();
-    }
-}
+PipeSounds* PipeSounds::instanceIfAny() { return _instance.ifAnyRaw(); }
+
+void PipeSounds::resetInstance() { _instance.release(_instance.ifAnyRaw()); }
+
+void PipeSounds::setInstance(std::shared_ptr<PipeSounds> sounds) { _instance.install(std::move(sounds)); }
 
 PipeSounds::PipeSounds(std::shared_ptr<SoundOutput> output) : SoundManager(std::move(output))
 {
@@ -84,7 +62,7 @@ void PipeSounds::gruntAfterPlacement()
     }
     bossGruntAfterPlacement = false;
     // Cut towards zero: money above 133 gives negative levels, which play only if listed.
-    int level = static_cast<int>(std::trunc(TOP_GRUNT * Boss::getThreatPercent()));
+    int level = static_cast<int>(std::trunc(TOP_GRUNT * SessionInfo::moneyThreatPercent()));
     if (level == TOP_GRUNT) {
         if (_gruntCounter % TOP_GRUNT_EVERY == 0) {
             play(BOSS_GRUNT + std::to_string(level), BOSS_PAN);

@@ -1,19 +1,9 @@
 #include "play/GameState.hpp"
 
-#include "board/DumpTruck.hpp"
-#include "board/FlowController.hpp"
-#include "board/Grid.hpp"
-#include "constants/Depths.hpp"
-#include "settings/GameConstants.hpp"
-#include "settings/PlatformSettings.hpp"
+#include "platform/system/Trace.hpp"
 #include "vantorgame/VantorGame.hpp"
 
-#include <algorithm>
-#include <stdexcept>
-
 namespace zozizav {
-
-detail::FreshLayerCounts::FreshLayerCounts() { Depths::initCounts(); }
 
 GameState::GameState() = default;
 
@@ -26,75 +16,31 @@ GameState* GameState::current()
     return dynamic_cast<GameState*>(root->getState().get());
 }
 
-// The board is made on request (makeBoard); nothing else of a level is built here.
+// The board is made on request (makeBoard); nothing else of a level is built here yet.
 void GameState::create() {}
 
-std::shared_ptr<Grid> GameState::makeBoard()
+// The reactions, the speech queue and the level's end are wired here as they are
+// built; until then the board's calls up are heard and traced, never lost silently.
+void GameState::pipeBuilt(Tile& /*tile*/) {}
+
+void GameState::incrementFarmerThreat(Tile* /*tile*/) {}
+
+void GameState::explodePipeline() {}
+
+void GameState::say(Speaker /*speaker*/, const std::string& id, const std::string& /*searchFor*/,
+                    const std::string& /*replaceWith*/)
 {
-    if (_grid) {
-        throw std::logic_error("GameState.makeBoard: the level's board exists already");
-    }
-    _grid = std::make_shared<Grid>();
-    _grid->x = PlatformSettings::GRID_X;
-    _grid->y = PlatformSettings::GRID_Y;
-    _grid->useAsStage = this;
-    _grid->init(GameConstants::GRID_TILES_WIDE, GameConstants::GRID_TILES_HIGH);
-    return _grid;
+    platform::trace("SPEECH: no speech queue for \"" + id + "\"");
 }
 
-std::shared_ptr<platform::DisplayObject> GameState::addChild(std::shared_ptr<platform::DisplayObject> child)
-{
-    if (!child) {
-        throw std::logic_error("GameState.addChild: null child");
-    }
-    if (child->parent() == this) {
-        removeChild(child.get());
-    }
-    const std::int32_t index = Depths::getDepthForObject(*child);
-    if (index < 0 || isDestroyed()) {
-        return BasicState::addChild(std::move(child));
-    }
-    // Counted before it goes in: its start-up may add further children, whose
-    // places must already allow for this one.
-    Depths::countInstance(*child);
-    return BasicState::addChildAt(std::move(child), std::min(index, numChildren()));
-}
+void GameState::stopSaying(const std::string& /*id*/) {}
 
-std::shared_ptr<platform::DisplayObject> GameState::removeChild(platform::DisplayObject* child)
-{
-    // Every removal goes through removeChildAt, which keeps the counts.
-    const int index = getChildIndex(child);
-    if (index < 0) {
-        return BasicState::removeChild(child);
-    }
-    return removeChildAt(index);
-}
+bool GameState::isSaying(const std::string& /*id*/) const { return false; }
 
-std::shared_ptr<platform::DisplayObject> GameState::removeChildAt(int index)
-{
-    if (index >= 0 && index < numChildren()) {
-        Depths::uncountInstance(*getChildAt(index));
-    }
-    return BasicState::removeChildAt(index);
-}
+void GameState::endGame() { platform::trace("LEVEL END: lost"); }
 
-void GameState::destroy()
-{
-    if (isDestroyed()) {
-        return;
-    }
-    auto keep = weak_from_this().lock();
-    const auto others = children();
-    BasicState::destroy();
-    if (_grid) {
-        _grid->destroy();
-    }
-    FlowController::instance()->destroy();
-    DumpTruck::instance()->destroy();
-    for (const auto& child : others) {
-        child->destroy();
-    }
-    _grid.reset();
-}
+void GameState::endGameFromExplosion(Tile& /*tile*/) { endGame(); }
+
+void GameState::nextLevel() { platform::trace("LEVEL END: won"); }
 
 } // namespace zozizav

@@ -1,25 +1,13 @@
 #pragma once
-// The play state: the screen of one running level. Every child it receives
-// goes onto its display layer (Depths): a child with a layer from 0 to 19 is
-// inserted on top of that layer and below every higher one, anything else on
-// top of everything, uncounted. Effects, actors and the editor reach the board
-// through the running play state (GameState::current()->getGrid()).
-#include "vantorgame/BasicState.hpp"
-
-#include <memory>
+// The play state: the screen of one running level (a BoardScreen, so every
+// child goes onto its display layer). It is the play screen that the board, the
+// effects and the actors call up to (IPlayScreen); it wires the reactions, the
+// speech queue, the HUD and the level's end, which sit between it and the board.
+#include "board/BoardScreen.hpp"
 
 namespace zozizav {
 
-class Grid;
-
-namespace detail {
-// A base constructed before BasicState, so that each level starts with empty layers.
-struct FreshLayerCounts {
-    FreshLayerCounts();
-};
-} // namespace detail
-
-class GameState : private detail::FreshLayerCounts, public BasicState {
+class GameState : public BoardScreen {
 public:
     GameState();
 
@@ -27,30 +15,19 @@ public:
     /// there is no root.
     [[nodiscard]] static GameState* current();
 
-    /// The board of the running level; null before it is made.
-    [[nodiscard]] std::shared_ptr<Grid> getGrid() const { return _grid; }
-    /// Makes the level's board on this screen: 11 x 10 tiles at the board's
-    /// origin, with their pipes and terrain, ready for Grid::load. A second board
-    /// is a std::logic_error.
-    std::shared_ptr<Grid> makeBoard();
-
-    /// On top of the child's layer (counted), or on top of everything. A child
-    /// already on this screen is taken off first.
-    std::shared_ptr<platform::DisplayObject> addChild(std::shared_ptr<platform::DisplayObject> child) override;
-    /// Takes the child off its layer's count, then removes it.
-    std::shared_ptr<platform::DisplayObject> removeChild(platform::DisplayObject* child) override;
-    using BasicState::removeChild;
-    std::shared_ptr<platform::DisplayObject> removeChildAt(int index) override;
-
-    /// Tears the level down: the registered sprites, the board, the level's flow
-    /// controller and dump truck, then every other child.
-    void destroy() override;
+    void pipeBuilt(Tile& tile) override;
+    void incrementFarmerThreat(Tile* tile) override;
+    void explodePipeline() override;
+    void say(Speaker speaker, const std::string& id, const std::string& searchFor = {},
+             const std::string& replaceWith = {}) override;
+    void stopSaying(const std::string& id) override;
+    [[nodiscard]] bool isSaying(const std::string& id) const override;
+    void endGame() override;
+    void endGameFromExplosion(Tile& tile) override;
+    void nextLevel() override;
 
 protected:
     void create() override;
-
-private:
-    std::shared_ptr<Grid> _grid;
 };
 
 } // namespace zozizav

@@ -2,19 +2,8 @@
 
 #include "settings/SessionInfo.hpp"
 
-#include <algorithm>
-
 namespace zozizav {
 
-namespace {
-constexpr double MONEY_FOR_FULL_THREAT = -400;
-}
-
-double Boss::getThreatPercent()
-{
-    auto session = SessionInfo::instance();
-    double money = double(session->budget) + double(session->quickCompleteBonus);
-    return std::min(1.0, money / MONEY_FOR_FULL_THREAT);
-}
+double Boss::getThreatPercent() { return SessionInfo::moneyThreatPercent(); }
 
 } // namespace zozizav

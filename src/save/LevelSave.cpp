@@ -1,10 +1,5 @@
 #include "save/LevelSave.hpp"
 
-#include "actors/Animal.hpp"
-#include "board/DumpTruck.hpp"
-#include "board/Grid.hpp"
-#include "board/Pipe.hpp"
-#include "board/Terrain.hpp"
 #include "constants/PipeTypes.hpp"
 #include "constants/TerrainTypes.hpp"
 #include "platform/formats/Amf3ClassAliases.hpp"
@@ -32,19 +27,19 @@ namespace {
 
 struct ThreatMember {
     const char* name;
-    LevelSave::ThreatList LevelSave::*list;
+    ThreatLists::List ThreatLists::*list;
 };
 
 // In the order in which they stand in the record.
 constexpr std::array<ThreatMember, 8> THREAT_MEMBERS = {{
-    {"farmerThreatForGraffiti", &LevelSave::farmerThreatForGraffiti},
-    {"farmerThreatForFailedBomber", &LevelSave::farmerThreatForFailedBomber},
-    {"farmerThreatForCrackBomber", &LevelSave::farmerThreatForCrackBomber},
-    {"farmerThreatForProtester", &LevelSave::farmerThreatForProtester},
-    {"farmerThreatForRandomTargetProtester", &LevelSave::farmerThreatForRandomTargetProtester},
-    {"farmerThreatForInunction", &LevelSave::farmerThreatForInunction},
-    {"farmerThreatForFine", &LevelSave::farmerThreatForFine},
-    {"treesForTreeHugger", &LevelSave::treesForTreeHugger},
+    {"farmerThreatForGraffiti", &ThreatLists::farmerThreatForGraffiti},
+    {"farmerThreatForFailedBomber", &ThreatLists::farmerThreatForFailedBomber},
+    {"farmerThreatForCrackBomber", &ThreatLists::farmerThreatForCrackBomber},
+    {"farmerThreatForProtester", &ThreatLists::farmerThreatForProtester},
+    {"farmerThreatForRandomTargetProtester", &ThreatLists::farmerThreatForRandomTargetProtester},
+    {"farmerThreatForInunction", &ThreatLists::farmerThreatForInunction},
+    {"farmerThreatForFine", &ThreatLists::farmerThreatForFine},
+    {"treesForTreeHugger", &ThreatLists::treesForTreeHugger},
 }};
 
 void requireAliases()
@@ -255,7 +250,7 @@ Value LevelSave::toAmf() const
     record.sealed.set("animals", recordsToAmf(animals));
     record.sealed.set("effects", recordsToAmf(effects));
     for (const ThreatMember& member : THREAT_MEMBERS) {
-        record.sealed.set(member.name, threatsToAmf(this->*member.list));
+        record.sealed.set(member.name, threatsToAmf(threats.*member.list));
     }
     return record;
 }
@@ -289,7 +284,7 @@ platform::Result<LevelSave> LevelSave::fromAmf(const Value& value, std::vector<s
     level.animals = recordsFromAmf<SavedAnimal>(reader, "animals");
     level.effects = recordsFromAmf<SavedEffect>(reader, "effects");
     for (const ThreatMember& member : THREAT_MEMBERS) {
-        level.*member.list = threatsFromAmf(reader, member.name);
+        level.threats.*member.list = threatsFromAmf(reader, member.name);
     }
     return platform::Result<LevelSave>::success(std::move(level));
 }
@@ -311,52 +306,5 @@ bool LevelSave::normaliseTables(std::vector<std::string>& notes)
     return pipes || terrain;
 }
 
-void LevelSave::save(const Grid& board)
-{
-    name = board.name;
-    dumpTruckEnabled = DumpTruck::instance()->enabled();
-    pipeTypes.assign(std::size_t(std::max(board.tileWidth, 0)), {});
-    terrainTypes.assign(std::size_t(std::max(board.tileWidth, 0)), {});
-    effects.clear();
-    for (int i = 0; i < board.tileWidth; ++i) {
-        for (int j = 0; j < board.tileHeight; ++j) {
-            const auto tile = board.getTileByIndex(i, j);
-            pipeTypes[std::size_t(i)].push_back(tile && tile->pipe ? tile->pipe->type : PipeTypes::NONE);
-            terrainTypes[std::size_t(i)].push_back(tile && tile->terrain ? tile->terrain->type : TerrainTypes::NONE);
-            for (const std::string& kind : GameSettings::effectsToSaveWithLevels) {
-                if (tile && tile->hasEffect(kind)) {
-                    effects.push_back({kind, tile->tileI, tile->tileJ});
-                }
-            }
-        }
-    }
-    percentChangeForBrokenPipes = board.percentChangeForBrokenPipes;
-    maxLeaks = board.maxLeaks;
-    farmerThreatForGraffiti = board.farmerThreatForGraffiti;
-    farmerThreatForFailedBomber = board.farmerThreatForFailedBomber;
-    farmerThreatForCrackBomber = board.farmerThreatForCrackBomber;
-    farmerThreatForProtester = board.farmerThreatForProtester;
-    farmerThreatForRandomTargetProtester = board.farmerThreatForRandomTargetProtester;
-    farmerThreatForInunction = board.farmerThreatForInunction;
-    farmerThreatForFine = board.farmerThreatForFine;
-    treesForTreeHugger = board.treesForTreeHugger;
-    startType = board.startType;
-    if (board.startTile) {
-        startI = board.startTile->tileI;
-        startJ = board.startTile->tileJ;
-    }
-    endType = board.endType;
-    if (board.endTile) {
-        endI = board.endTile->tileI;
-        endJ = board.endTile->tileJ;
-    }
-    // The record describes this board alone, also when it held another level before.
-    animals.clear();
-    for (const auto& animal : board.animals) {
-        if (animal) {
-            animals.push_back({animal->type, animal->tileI, animal->tileJ});
-        }
-    }
-}
 
 } // namespace zozizav

@@ -22,6 +22,7 @@
 #include "platform/storage/Result.hpp"
 #include "save/SavedAnimal.hpp"
 #include "save/SavedEffect.hpp"
+#include "save/ThreatLists.hpp"
 
 #include <cstdint>
 #include <span>
@@ -38,7 +39,7 @@ public:
     /// [column][row]: 11 lists of 10 ids in a complete record.
     using Table = std::vector<std::vector<std::string>>;
     /// Farmer threat levels, 0 to 5; a value listed twice fires twice.
-    using ThreatList = std::vector<std::int32_t>;
+    using ThreatList = ThreatLists::List;
 
     static constexpr std::string_view CLASS_ALIAS = "LevelSave";
 
@@ -62,14 +63,7 @@ public:
     Table terrainTypes;
     std::vector<SavedAnimal> animals;
     std::vector<SavedEffect> effects;
-    ThreatList farmerThreatForGraffiti;
-    ThreatList farmerThreatForFailedBomber;
-    ThreatList farmerThreatForCrackBomber;
-    ThreatList farmerThreatForProtester;
-    ThreatList farmerThreatForRandomTargetProtester;
-    ThreatList farmerThreatForInunction;
-    ThreatList farmerThreatForFine;
-    ThreatList treesForTreeHugger;
+    ThreatLists threats;
 
     /// Registers "LevelSave", "SavedAnimal" and "SavedEffect" as class aliases.
     /// Start-up calls it before any level file is read or written; encoding or

@@ -1,7 +1,6 @@
 #include "settings/GameSettings.hpp"
 
 #include "platform/system/Trace.hpp"
-#include "gameaudio/PipeSounds.hpp"
 
 #include <algorithm>
 #include <array>
@@ -113,16 +112,16 @@ void GameSettings::setCountdownTime(const std::string& levelName)
     }
     switch (row->countdownSeconds) {
     case 30:
-        PipeSounds::COUNTER_START = "30Seconds";
-        PipeSounds::COUNTER_HALF_WARNING = "15Seconds";
+        countdownStartSound = "30Seconds";
+        countdownHalfWarningSound = "15Seconds";
         break;
     case 20:
-        PipeSounds::COUNTER_START = "20Seconds";
-        PipeSounds::COUNTER_HALF_WARNING = "10Seconds";
+        countdownStartSound = "20Seconds";
+        countdownHalfWarningSound = "10Seconds";
         break;
     case 10:
-        PipeSounds::COUNTER_START = "10Seconds";
-        PipeSounds::COUNTER_HALF_WARNING = "5Seconds";
+        countdownStartSound = "10Seconds";
+        countdownHalfWarningSound = "5Seconds";
         break;
     default:
         break;

@@ -74,8 +74,12 @@ public:
     /// Sets fillSpeedMultiplier from the table, 0.2 for other names.
     static void setFlowSpeedForLevel(const std::string& levelName);
     /// Sets flowStartDelay (30000 for other names) and, for a table level, the
-    /// two countdown sound ids of PipeSounds; other names leave them as they were.
+    /// two countdown sound ids; other names leave them as they were.
     static void setCountdownTime(const std::string& levelName);
+    /// The countdown sound ids that setCountdownTime keeps; the sound rules read and write
+    /// them as PipeSounds::COUNTER_START and COUNTER_HALF_WARNING.
+    static inline std::string countdownStartSound;
+    static inline std::string countdownHalfWarningSound;
     /// Whether the level may have wind: false on level "13", else `allowed`.
     /// A change is written to the debug trace.
     [[nodiscard]] static bool hackWindEffect(const std::string& levelName, bool allowed);

@@ -4,19 +4,17 @@
 
 namespace zozizav {
 
-std::shared_ptr<SessionInfo> SessionInfo::instance()
-{
-    if (!_instance) {
-        _instance = std::make_shared<SessionInfo>();
-    }
-    return _instance;
+namespace {
+constexpr double MONEY_FOR_FULL_THREAT = -400;
 }
 
-void SessionInfo::destroy()
+void SessionInfo::destroy() { _instance.release(this); }
+
+double SessionInfo::moneyThreatPercent()
 {
-    if (_instance.get() == this) {
-        _instance.reset();
-    }
+    auto session = instance();
+    const double money = double(session->budget) + double(session->quickCompleteBonus);
+    return std::min(1.0, money / MONEY_FOR_FULL_THREAT);
 }
 
 void SessionInfo::ignoreMessage(const std::string& id)

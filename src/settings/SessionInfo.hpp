@@ -2,6 +2,8 @@
 // The record of the current game: it lives across levels and is replaced
 // (destroy, then the next instance() makes a fresh one) when a new game starts,
 // level select opens, or the pause menu restarts a level.
+#include "vantorgame/Scopes.hpp"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,9 +15,14 @@ class SessionInfo {
 public:
     /// The current record; a fresh one when there is none. The pointer keeps a
     /// record alive past its destroy, so a caller may still read the old one.
-    [[nodiscard]] static std::shared_ptr<SessionInfo> instance();
+    [[nodiscard]] static std::shared_ptr<SessionInfo> instance() { return _instance.instance(); }
+    /// The current record, or null; never makes one.
+    [[nodiscard]] static std::shared_ptr<SessionInfo> instanceIfAny() { return _instance.ifAny(); }
     /// When this record is the current one, there is none any more.
     void destroy();
+    /// (budget + quick-completion bonus) / -400 of the current record, at most 1: 0 or below
+    /// while the money is 0 or more, 1 from 400 below zero down. Changes nothing.
+    [[nodiscard]] static double moneyThreatPercent();
     /// Marks a speech id as said once; an id already there is not added again.
     void ignoreMessage(const std::string& id);
 
@@ -47,7 +54,7 @@ public:
     std::vector<std::string> ignoredMessages;
 
 private:
-    static inline std::shared_ptr<SessionInfo> _instance;
+    static inline ScopedInstance<SessionInfo, Scope::Run> _instance;
 };
 
 } // namespace zozizav

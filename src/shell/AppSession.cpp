@@ -1,20 +1,10 @@
 #include "shell/AppSession.hpp"
 
-#include "board/IndicatorPulseClip.hpp"
-#include "settings/DebugSettings.hpp"
 #include "platform/storage/Folders.hpp"
 #include "shell/Dravel_Mobile.hpp"
-#include "settings/GameConstants.hpp"
-#include "settings/GameSettings.hpp"
-#include "save/LoadedLevels.hpp"
-#include "gameaudio/PipeMusic.hpp"
-#include "gameaudio/PipeSounds.hpp"
-#include "settings/PlatformSettings.hpp"
-#include "settings/SessionInfo.hpp"
 #include "sound/SoundOutput.hpp"
-#include "states/FakePreloader.hpp"
-#include "vantorgame/AnimationCollection.hpp"
 #include "vantorgame/BasicState.hpp"
+#include "vantorgame/Scopes.hpp"
 #include "vantorgame/VantorGame.hpp"
 
 namespace zozizav {
@@ -48,25 +38,6 @@ AppSession::~AppSession()
     _output.reset();
 }
 
-void AppSession::resetProcessState()
-{
-    if (auto* preloader = FakePreloader::instanceIfAny()) {
-        preloader->destroy();
-    }
-    IndicatorPulseClip::playSound = nullptr;
-    PipeMusic::resetInstance();
-    PipeSounds::resetInstance();
-    AnimationCollection::resetInstance();
-    AnimationCollection::globalScale = 1;
-    PlatformSettings::resetToDesignValues();
-    GameConstants::LEVEL_ORDER.clear();
-    LoadedLevels::getLevels().clear();
-    GameSettings::highestUnlockedLevel = 0;
-    GameSettings::effectsToSaveWithLevels.clear();
-    DebugSettings::showPieceSelectionPaths = false;
-    if (auto session = SessionInfo::instance()) {
-        session->destroy();
-    }
-}
+void AppSession::resetProcessState() { Scopes::end(Scope::Run); }
 
 } // namespace zozizav

@@ -5,10 +5,10 @@
 // sound managers and the output are let go before the host is: they deliver
 // on the host's queue and may play on its device.
 //
-// Make the host first and end it last. Start-up fills process-wide tables
-// (layout values, the level order, the level store, the animation cache, the
-// sound managers) that a second run in the same process must find empty:
-// a session starts from resetProcessState(), and so does its end.
+// Make the host first and end it last. What a run makes and fills (layout
+// values, the level order, the level store, the animation cache, the sound
+// managers, the game record) is enrolled in the run scope; a session ends that
+// scope when it starts (whatever an earlier run left) and when it ends.
 #include "platform/host/Host.hpp"
 #include "platform/media/Audio.hpp"
 #include "platform/storage/Folders.hpp"
@@ -32,7 +32,7 @@ public:
     /// The game's folder names and their ZOZIZAV_* overrides, given to the runtime first.
     [[nodiscard]] static platform::Folders::Settings folderNames();
 
-    /// Empties what start-up fills, as if the process had just begun.
+    /// Ends the run scope: empties what start-up fills, as if the process had just begun.
     static void resetProcessState();
 
 private:

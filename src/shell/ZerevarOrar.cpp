@@ -2,25 +2,19 @@
 
 #include "analytics/Analytics.hpp"
 #include "analytics/StatsLogger.hpp"
-#include "board/IndicatorPulseClip.hpp"
+#include "board/GameData.hpp"
 #include "board/PathFinder.hpp"
-#include "collections/AnimalCollection.hpp"
-#include "collections/EndCollection.hpp"
-#include "collections/FillCollection.hpp"
-#include "collections/PipeCollection.hpp"
 #include "collections/SpeechCollection.hpp"
-#include "collections/StartCollection.hpp"
-#include "collections/TerrainCollection.hpp"
 #include "settings/DebugSettings.hpp"
-#include "effects/EffectCollection.hpp"
-#include "constants/EffectTypes.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/events/Keyboard.hpp"
 #include "platform/formats/Xml.hpp"
 #include "platform/media/JpegEncoder.hpp"
 #include "platform/media/PngCodec.hpp"
 #include "platform/system/Trace.hpp"
+#include "play/GameState.hpp"
 #include "save/LevelSave.hpp"
+#include "save/LoadedLevels.hpp"
 #include "settings/GameConstants.hpp"
 #include "settings/GameSettings.hpp"
 #include "gameaudio/PipeMusic.hpp"
@@ -86,17 +80,19 @@ ZerevarOrar::ZerevarOrar()
         AnimationCollection::globalScale = 0.5;
         setScale(2);
     }
-    // Only these effects are kept in level files. A second shell in one process (the tests
-    // make many) must not list them twice, or every saved level would hold them twice.
-    for (const std::string* type :
-         {&EffectTypes::CHILDREN_PLAYING, &EffectTypes::BIRD_ROOSTING, &EffectTypes::STATIONARY_PROTESTERS_30_SECONDS,
-          &EffectTypes::STATIONARY_PROTESTERS_45_SECONDS, &EffectTypes::STATIONARY_PROTESTERS_60_SECONDS}) {
-        auto& kept = GameSettings::effectsToSaveWithLevels;
-        if (std::find(kept.begin(), kept.end(), *type) == kept.end()) {
-            kept.push_back(*type);
-        }
-    }
+    // What start-up fills belongs to this run; the next run in the process starts empty.
+    Scopes::atEnd(Scope::Run, [] {
+        AnimationCollection::globalScale = 1;
+        PlatformSettings::resetToDesignValues();
+        GameConstants::LEVEL_ORDER.clear();
+        LoadedLevels::getLevels().clear();
+        GameSettings::highestUnlockedLevel = 0;
+        GameSettings::effectsToSaveWithLevels.clear();
+        DebugSettings::showPieceSelectionPaths = false;
+    });
 }
+
+void ZerevarOrar::playLevel() { changeState<GameState>(); }
 
 ZerevarOrar& ZerevarOrar::instance()
 {
@@ -128,18 +124,8 @@ void ZerevarOrar::create()
     EmbeddedText::addFont(PipeText::HELVETICA, PipeText::HelveticaFont);
     EmbeddedText::addFont(PipeText::HELVETICA_BOLD, PipeText::HelveticaBoldFont);
     stage->addChild(FakePreloader::instancePointer());
-    LevelSave::registerClassAliases();
-    ZozizavMovieSpriteAssets::instance().init();
-    StartCollection::init();
-    EndCollection::init();
-    TerrainCollection::init();
-    PipeCollection::init();
-    FillCollection::init();
-    AnimalCollection::init();
-    EffectCollection::init();
+    GameData::init();
     RadioClips::init();
-    // The board's start and end markers play their sounds through the sound effects.
-    IndicatorPulseClip::playSound = [](const std::string& id) { PipeSounds::instance().play(id); };
 
     platform::trace("Calling loadConfiguration()");
     loadConfiguration();

@@ -15,6 +15,7 @@
 // SoundOutput, which must be installed before the root reaches the stage.
 #include "platform/display/BitmapData.hpp"
 #include "platform/storage/Result.hpp"
+#include "states/IGameShell.hpp"
 #include "vantorgame/VantorGame.hpp"
 
 #include <pugixml.hpp>
@@ -25,10 +26,7 @@
 
 namespace zozizav {
 
-class ExternalImage;
-class LevelSave;
-
-class ZerevarOrar : public VantorGame {
+class ZerevarOrar : public VantorGame, public IGameShell {
 public:
     /// The configuration shipped with no `config.xml`: no levels, sounds, speech or animations.
     static constexpr const char* BUILT_IN_CONFIGURATION = "<config><sounds /><movieclips /></config>";
@@ -48,16 +46,16 @@ public:
     /// The application's version number as the build gives it, or "" when it gives none.
     [[nodiscard]] static std::string applicationVersion();
 
-    /// Reads the user's level files into the level store again (after the editor saved one).
-    virtual void reloadFromEditor();
-    /// Writes the record as a level file into the documents folder.
-    virtual void saveLevel(const LevelSave& level);
-    /// Writes a screenshot into the documents folder, named by the time in milliseconds.
-    virtual void saveBitmapData(const platform::BitmapData& bitmap, const std::string& extension = ".jpg");
-    /// Writes the board picture of a level index into the storage folder.
-    virtual void saveWinScreen(const platform::BitmapData& bitmap, int levelIndex);
-    /// An image that loads the board picture of a level index.
-    virtual std::shared_ptr<ExternalImage> getWinScreen(int levelIndex);
+    [[nodiscard]] const std::string& versionText() const override { return version; }
+    [[nodiscard]] const pugi::xml_document& configuration() const override { return config; }
+    [[nodiscard]] const std::string& deviceType() const override { return mobileDeviceType; }
+    void playLevel() override;
+
+    void reloadFromEditor() override;
+    void saveLevel(const LevelSave& level) override;
+    void saveBitmapData(const platform::BitmapData& bitmap, const std::string& extension = ".jpg") override;
+    void saveWinScreen(const platform::BitmapData& bitmap, int levelIndex) override;
+    std::shared_ptr<ExternalImage> getWinScreen(int levelIndex) override;
     /// The bitmap as ".png" or ".jpg" (quality 100) bytes; nothing for any other extension
     /// (compared exactly, dot and lower case) or when the encoder fails.
     [[nodiscard]] virtual std::optional<platform::Bytes> getByteArrayForBitmap(const platform::BitmapData& bitmap,

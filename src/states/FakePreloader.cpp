@@ -20,13 +20,7 @@ constexpr double BAR_BELOW_MIDDLE = 50;
 
 FakePreloader& FakePreloader::instance() { return *instancePointer(); }
 
-std::shared_ptr<FakePreloader> FakePreloader::instancePointer()
-{
-    if (!_instance) {
-        _instance = std::make_shared<FakePreloader>();
-    }
-    return _instance;
-}
+std::shared_ptr<FakePreloader> FakePreloader::instancePointer() { return _instance.instance(); }
 
 FakePreloader::FakePreloader()
 {
@@ -75,9 +69,7 @@ void FakePreloader::destroy()
     removeEventListener(platform::Event::ENTER_FRAME, this, &FakePreloader::refresh);
     // The shared pointer may be the last hold on this overlay.
     auto keep = weak_from_this().lock();
-    if (_instance.get() == this) {
-        _instance.reset();
-    }
+    _instance.release(this);
     GeneralUtils::smartDestroy(this);
     _progress.reset();
     _bar.reset();

@@ -7,6 +7,7 @@
 // One shared overlay: instance() makes it on first use, destroy() ends the
 // refresh, takes it off the stage and clears the shared one.
 #include "platform/display/Sprite.hpp"
+#include "vantorgame/Scopes.hpp"
 
 #include <memory>
 
@@ -24,7 +25,7 @@ public:
     /// The shared overlay as its owner holds it, for adding it to the stage.
     [[nodiscard]] static std::shared_ptr<FakePreloader> instancePointer();
     /// The shared overlay, or null when none is made.
-    [[nodiscard]] static FakePreloader* instanceIfAny() { return _instance.get(); }
+    [[nodiscard]] static FakePreloader* instanceIfAny() { return _instance.ifAnyRaw(); }
 
     FakePreloader();
 
@@ -45,7 +46,7 @@ private:
     std::shared_ptr<PipeText> _progress;
     std::shared_ptr<platform::MovieClip> _bar;
 
-    static inline std::shared_ptr<FakePreloader> _instance;
+    static inline ScopedInstance<FakePreloader, Scope::Run> _instance;
 };
 
 } // namespace zozizav

@@ -4,7 +4,8 @@
 #include "platform/system/Trace.hpp"
 #include "settings/GameSettings.hpp"
 #include "settings/PlatformSettings.hpp"
-#include "shell/ZerevarOrar.hpp"
+#include "states/IGameShell.hpp"
+#include "vantorgame/VantorGame.hpp"
 #include "art/ZozizavMovieSpriteAssets.hpp"
 #include "states/MenuState.hpp"
 #include "states/ProgressBar.hpp"
@@ -98,8 +99,9 @@ void InitAnimationsState::create()
                       PlatformSettings::HALF_HEIGHT + BAR_BELOW_MIDDLE * scale - box.y - box.height / 2);
     addChild(_bar);
 
-    AnimationCollection::instance().init(ZerevarOrar::instance().config, ZozizavMovieSpriteAssets::instance());
-    if (GameSettings::isLowEndDevice(ZerevarOrar::instance().mobileDeviceType) ||
+    const IGameShell& shell = IGameShell::instance();
+    AnimationCollection::instance().init(shell.configuration(), ZozizavMovieSpriteAssets::instance());
+    if (GameSettings::isLowEndDevice(shell.deviceType()) ||
         GameSettings::hackAssetConfigurationForLowPowerDevices) {
         hackAssetConfiguration();
     }

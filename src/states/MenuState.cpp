@@ -4,7 +4,7 @@
 #include "platform/events/Keyboard.hpp"
 #include "settings/GameSettings.hpp"
 #include "gameaudio/PipeMusic.hpp"
-#include "shell/ZerevarOrar.hpp"
+#include "states/IGameShell.hpp"
 #include "states/CreditsState.hpp"
 #include "ui/CustomButton.hpp"
 #include "ui/PipeText.hpp"
@@ -77,7 +77,7 @@ void MenuState::create()
     _version = std::make_shared<PipeText>();
     _version->setWidth(VERSION_WIDTH);
     _version->setHeight(VERSION_HEIGHT);
-    _version->setText(ZerevarOrar::instance().version);
+    _version->setText(IGameShell::instance().versionText());
     addChild(_version);
 
     PipeMusic& music = PipeMusic::instance();

@@ -3,7 +3,7 @@
 #include "platform/display/BitmapData.hpp"
 #include "platform/formats/Xml.hpp"
 #include "platform/system/Services.hpp"
-#include "utils/AnimationUtils.hpp"
+#include "vantorgame/AnimationUtils.hpp"
 #include "utils/BitmapUtils.hpp"
 #include "vantorgame/constants/AssetTypes.hpp"
 #include "vantorgame/interfaces/IEmbeddedAssets.hpp"
@@ -20,26 +20,15 @@ double AnimationCollection::globalScale = 1;
 
 namespace {
 
-std::unique_ptr<AnimationCollection>& slot()
-{
-    static std::unique_ptr<AnimationCollection> cache;
-    return cache;
-}
-
 int scaled(int designUnits) { return static_cast<int>(std::trunc(designUnits * AnimationCollection::globalScale)); }
 
 } // namespace
 
-AnimationCollection& AnimationCollection::instance()
-{
-    auto& cache = slot();
-    if (!cache) {
-        cache = std::make_unique<AnimationCollection>();
-    }
-    return *cache;
-}
+AnimationCollection& AnimationCollection::instance() { return *_instance.instance(); }
 
-void AnimationCollection::resetInstance() { slot().reset(); }
+AnimationCollection* AnimationCollection::instanceIfAny() { return _instance.ifAnyRaw(); }
+
+void AnimationCollection::resetInstance() { _instance.release(_instance.ifAnyRaw()); }
 
 void AnimationCollection::init(const pugi::xml_node& config, const IEmbeddedAssets& assets)
 {

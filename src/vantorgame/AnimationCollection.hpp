@@ -7,6 +7,7 @@
 // cutTimePerFrame, finishing the one that crosses it. Definitions and sheets
 // are kept for the whole run.
 #include "vantorgame/AnimationConfig.hpp"
+#include "vantorgame/Scopes.hpp"
 
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ public:
 
     /// The cache, created on first use.
     [[nodiscard]] static AnimationCollection& instance();
+    /// The cache, or null; never makes one.
+    [[nodiscard]] static AnimationCollection* instanceIfAny();
     /// Drops the cache and its sheets; the next instance() makes a fresh one (tests).
     static void resetInstance();
 
@@ -62,6 +65,7 @@ private:
     int _delay = 2;
     bool _firstCutComplete = false;
     bool _isInitComplete = false;
+    static inline ScopedInstance<AnimationCollection, Scope::Run> _instance;
 };
 
 } // namespace zozizav

@@ -7,12 +7,10 @@ namespace zozizav {
 
 Ticker& Ticker::instance()
 {
-    // Made after the event registry it subscribes to, so it is also gone before it.
-    static Ticker ticker;
-    return ticker;
+    return *_instance.instance([] { return std::make_shared<Ticker>(Key{}); });
 }
 
-Ticker::Ticker() { addEventListener(platform::Event::ENTER_FRAME, this, &Ticker::enterFrame); }
+Ticker::Ticker(Key) { addEventListener(platform::Event::ENTER_FRAME, this, &Ticker::enterFrame); }
 
 std::int64_t Ticker::now() { return platform::services().clock->milliseconds(); }
 

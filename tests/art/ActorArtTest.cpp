@@ -13,7 +13,7 @@
 #include "art/kit/ArtFrames.hpp"
 #include "art/screens/ScreenArt.hpp"
 #include "platform/display/BitmapData.hpp"
-#include "utils/AnimationUtils.hpp"
+#include "vantorgame/AnimationUtils.hpp"
 #include "vantorgame/AnimationConfig.hpp"
 #include "vantorgame/constants/AssetTypes.hpp"
 

@@ -11,7 +11,7 @@
 #include "art/kit/ArtFrames.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/MovieClip.hpp"
-#include "utils/AnimationUtils.hpp"
+#include "vantorgame/AnimationUtils.hpp"
 #include "vantorgame/AnimationConfig.hpp"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,7 @@
 #include "kit/BoardKit.hpp"
 
+#include "board/IndicatorPulseClip.hpp"
+
 #include "actors/Animal.hpp"
 #include "board/TileUtils.hpp"
 #include "constants/AnimalTypes.hpp"
@@ -85,7 +87,7 @@ TEST(Grid, LoadLaysTheLevelAndClearKeepsStartEndAndWind)
     level.pipeTypes[1][4] = P::HORIZONTAL;
     level.percentChangeForBrokenPipes = 12.5;
     level.maxLeaks = 2;
-    level.farmerThreatForFine = {2, 4};
+    level.threats.farmerThreatForFine = {2, 4};
     level.dumpTruckEnabled = false;
     board.load(level);
 
@@ -97,7 +99,7 @@ TEST(Grid, LoadLaysTheLevelAndClearKeepsStartEndAndWind)
     EXPECT_EQ(board.grid->startTile.get(), &board.tile(0, 4));
     EXPECT_EQ(board.grid->endTile.get(), &board.tile(10, 4));
     EXPECT_EQ(board.tile(0, 4).pipe->fillType, FillTypes::HORIZONTAL_RIGHT);
-    EXPECT_EQ(board.grid->farmerThreatForFine, (LevelSave::ThreatList{2, 4}));
+    EXPECT_EQ(board.grid->threats.farmerThreatForFine, (LevelSave::ThreatList{2, 4}));
     EXPECT_FALSE(DumpTruck::instance()->enabled());
     EXPECT_FALSE(DumpTruck::instance()->visible());
     // The chain handed over while loading holds the start alone: its fill came after.
@@ -107,7 +109,7 @@ TEST(Grid, LoadLaysTheLevelAndClearKeepsStartEndAndWind)
     EXPECT_EQ(board.grid->name, "");
     EXPECT_EQ(board.tile(4, 4).terrain->type, T::NONE);
     EXPECT_EQ(board.tile(1, 4).pipe->type, P::NONE);
-    EXPECT_TRUE(board.grid->farmerThreatForFine.empty());
+    EXPECT_TRUE(board.grid->threats.farmerThreatForFine.empty());
     EXPECT_EQ(board.grid->maxLeaks, 0);
     EXPECT_EQ(board.grid->startTile.get(), &board.tile(0, 4));
     EXPECT_TRUE(board.grid->allowWindEffect);
@@ -221,7 +223,13 @@ TEST(Grid, MarkersPulseOnTheirSidesAndSoundAtTheirPeaks)
     Board board;
     std::vector<std::pair<int, std::string>> sounds;
     int update = 0;
-    IndicatorPulseClip::playSound = [&](const std::string& id) { sounds.emplace_back(update, id); };
+    // Each update's new game sounds, with the update that played them.
+    auto listen = [&] {
+        for (const auto& id : board.sounds->played) {
+            sounds.emplace_back(update, id);
+        }
+        board.sounds->played.clear();
+    };
     // In on the left of (0, 4); out through the top of (7, 2).
     board.load(boardkit::emptyLevel(P::START_RIGHT, 0, 4, P::END_DOWN, 7, 2));
     const auto start = board.grid->startIndicator();
@@ -233,12 +241,14 @@ TEST(Grid, MarkersPulseOnTheirSidesAndSoundAtTheirPeaks)
     EXPECT_EQ(end->x(), board.tile(7, 2).centerX());
     EXPECT_EQ(end->y(), board.tile(7, 2).centerY() - PlatformSettings::TILE_HALF_WIDTH);
     EXPECT_EQ(start->parent(), board.state);
-    EXPECT_EQ(Depths::countOf(Depths::START_END_INDICATORS), 2);
+    EXPECT_EQ(board.state->layers().countOf(Depths::START_END_INDICATORS), 2);
 
     std::vector<double> startScales;
     std::vector<double> endScales;
+    board.sounds->played.clear();
     for (update = 1; update <= 75; ++update) {
         board.grid->update();
+        listen();
         startScales.push_back(start->scaleX());
         endScales.push_back(end->scaleX());
     }
@@ -260,10 +270,11 @@ TEST(Grid, MarkersPulseOnTheirSidesAndSoundAtTheirPeaks)
     // New markers pulse again; the old ones leave the screen.
     board.grid->refreshEndPointIndicators();
     EXPECT_EQ(start->parent(), nullptr);
-    EXPECT_EQ(Depths::countOf(Depths::START_END_INDICATORS), 2);
+    EXPECT_EQ(board.state->layers().countOf(Depths::START_END_INDICATORS), 2);
     sounds.clear();
     for (update = 1; update <= 34; ++update) {
         board.grid->update();
+        listen();
     }
     EXPECT_EQ(sounds, (std::vector<std::pair<int, std::string>>{{34, "startIndicator"}}));
 }
@@ -309,14 +320,14 @@ LevelSave richLevel()
                      {EffectTypes::STATIONARY_PROTESTERS_30_SECONDS, 4, 4},
                      {EffectTypes::STATIONARY_PROTESTERS_60_SECONDS, 7, 7},
                      {EffectTypes::STATIONARY_PROTESTERS_45_SECONDS, 9, 1}};
-    level.farmerThreatForGraffiti = {1};
-    level.farmerThreatForFailedBomber = {2, 2};
-    level.farmerThreatForCrackBomber = {3};
-    level.farmerThreatForProtester = {4, 5};
-    level.farmerThreatForRandomTargetProtester = {0};
-    level.farmerThreatForInunction = {5};
-    level.farmerThreatForFine = {1, 3};
-    level.treesForTreeHugger = {2};
+    level.threats.farmerThreatForGraffiti = {1};
+    level.threats.farmerThreatForFailedBomber = {2, 2};
+    level.threats.farmerThreatForCrackBomber = {3};
+    level.threats.farmerThreatForProtester = {4, 5};
+    level.threats.farmerThreatForRandomTargetProtester = {0};
+    level.threats.farmerThreatForInunction = {5};
+    level.threats.farmerThreatForFine = {1, 3};
+    level.threats.treesForTreeHugger = {2};
     return level;
 }
 
@@ -352,7 +363,7 @@ TEST(Grid, SavingFollowsTheLiveBoard)
     board.lay(6, 6, P::VERTICAL);
     board.tile(1, 6).setPipe(P::HORIZONTAL); // takes the bird with it
     board.grid->animals.push_back(nullptr);
-    board.grid->farmerThreatForFine = {4};
+    board.grid->threats.farmerThreatForFine = {4};
     board.grid->name = "mine";
     DumpTruck::instance()->setEnabled(true);
 
@@ -362,7 +373,7 @@ TEST(Grid, SavingFollowsTheLiveBoard)
     EXPECT_TRUE(saved.dumpTruckEnabled);
     EXPECT_EQ(saved.pipeTypes[6][6], P::VERTICAL);
     EXPECT_EQ(saved.pipeTypes[1][6], P::HORIZONTAL);
-    EXPECT_EQ(saved.farmerThreatForFine, (LevelSave::ThreatList{4}));
+    EXPECT_EQ(saved.threats.farmerThreatForFine, (LevelSave::ThreatList{4}));
     EXPECT_EQ(saved.animals.size(), 3U);
     for (const SavedEffect& effect : saved.effects) {
         EXPECT_FALSE(effect.tileI == 1 && effect.tileJ == 6) << effect.type;

@@ -89,7 +89,7 @@ LevelSave forestLevel()
     level.maxLeaks = 2;
     level.animals = {{"cow", 1, 8}, {"cow", 2, 8}, {"sheep", 6, 2}, {"deer", 9, 4}};
     level.effects = {{"ChildrenPlaying", 6, 1}, {"BirdRoosting", 9, 0}, {"30 second stationary protesters", 6, 8}};
-    level.farmerThreatForFine = {2, 4};
+    level.threats.farmerThreatForFine = {2, 4};
     return level;
 }
 

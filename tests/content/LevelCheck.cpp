@@ -1,10 +1,10 @@
 #include "content/LevelCheck.hpp"
 
+#include "kit/BoardKit.hpp"
+
 #include "board/DumpTruck.hpp"
 #include "board/FlowController.hpp"
-#include "play/GameState.hpp"
 #include "board/Grid.hpp"
-#include "board/IndicatorPulseClip.hpp"
 #include "board/Pipe.hpp"
 #include "board/Terrain.hpp"
 #include "board/TileSides.hpp"
@@ -296,26 +296,6 @@ std::optional<Weight> straightRoute(const Board& board)
     }
 }
 
-class Root : public VantorGame {
-protected:
-    void create() override {}
-};
-
-void fillCatalogs()
-{
-    StartCollection::init();
-    EndCollection::init();
-    TerrainCollection::init();
-    PipeCollection::init();
-    FillCollection::init();
-    AnimalCollection::init();
-    EffectCollection::init();
-    // As start-up lists them.
-    GameSettings::effectsToSaveWithLevels = {
-        EffectTypes::CHILDREN_PLAYING, EffectTypes::BIRD_ROOSTING, EffectTypes::STATIONARY_PROTESTERS_30_SECONDS,
-        EffectTypes::STATIONARY_PROTESTERS_45_SECONDS, EffectTypes::STATIONARY_PROTESTERS_60_SECONDS};
-}
-
 int costOf(const Tile& tile)
 {
     double multiplier = 1;
@@ -331,53 +311,31 @@ int costOf(const Tile& tile)
 // needs. Every trace line of the load goes to `traces`; nothing when the board refuses the level.
 std::optional<Board> loadBoard(const LevelSave& level, std::vector<std::string>& traces)
 {
-    fillCatalogs();
-    platform::TraceCapture quiet;
-    platform::HeadlessHost host;
-    auto root = std::make_shared<Root>();
-    host.stage().addChild(root);
-    root->changeState<GameState>();
-    host.step(1);
-    GameState* screen = GameState::current();
-    if (!screen) {
-        throw std::logic_error("level check: the play screen did not start");
-    }
-    auto grid = screen->makeBoard();
-
+    boardkit::Board screen;
+    const auto& grid = screen.grid;
     std::optional<Board> board;
-    {
-        platform::TraceCapture loading;
-        if (grid->load(level)) {
-            // A frame, so that whatever the level placed takes its first step too.
-            host.step(1);
-            board.emplace();
-            board->start = Board::index(level.startI, level.startJ);
-            board->startSide = StartCollection::getDefinition(level.startType)->startDirection;
-            board->end = Board::index(level.endI, level.endJ);
-            board->exitSide = EndCollection::getDefinition(level.endType)->exitDirection;
-            for (int i = 0; i < COLUMNS; ++i) {
-                for (int j = 0; j < ROWS; ++j) {
-                    const Tile& tile = *grid->getTileByIndex(i, j);
-                    Cell& cell = board->cells[std::size_t(Board::index(i, j))];
-                    cell.buildable = tile.canBuildOnTile();
-                    cell.preLaid = tile.pipe->type;
-                    cell.cost = costOf(tile);
-                    cell.threats = tile.calculateThreat() / 10;
-                    cell.hasTerrain = tile.terrain->type != TerrainSets::NONE;
-                }
+    platform::TraceCapture loading;
+    if (grid->load(level)) {
+        // A frame, so that whatever the level placed takes its first step too.
+        screen.host.step(1);
+        board.emplace();
+        board->start = Board::index(level.startI, level.startJ);
+        board->startSide = StartCollection::getDefinition(level.startType)->startDirection;
+        board->end = Board::index(level.endI, level.endJ);
+        board->exitSide = EndCollection::getDefinition(level.endType)->exitDirection;
+        for (int i = 0; i < COLUMNS; ++i) {
+            for (int j = 0; j < ROWS; ++j) {
+                const Tile& tile = *grid->getTileByIndex(i, j);
+                Cell& cell = board->cells[std::size_t(Board::index(i, j))];
+                cell.buildable = tile.canBuildOnTile();
+                cell.preLaid = tile.pipe->type;
+                cell.cost = costOf(tile);
+                cell.threats = tile.calculateThreat() / 10;
+                cell.hasTerrain = tile.terrain->type != TerrainSets::NONE;
             }
         }
-        traces = loading.lines();
     }
-
-    grid.reset();
-    root->getState()->destroy();
-    root->destroy();
-    FlowController::instance()->destroy();
-    DumpTruck::instance()->destroy();
-    SessionInfo::instance()->destroy();
-    TripleStationaryProtester::instances = 0;
-    IndicatorPulseClip::playSound = nullptr;
+    traces = loading.lines();
     return board;
 }
 

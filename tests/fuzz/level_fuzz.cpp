@@ -6,10 +6,13 @@
 // board saved back to a record encodes, reads back to the same record without
 // a note and loads again.
 #include "kit/BoardKit.hpp"
+#include "play/GameState.hpp"
 #include "platform/host/HeadlessHost.hpp"
 #include "platform/system/Trace.hpp"
 #include "save/LevelFiles.hpp"
 #include "save/LevelSave.hpp"
+#include "sound/SoundOutput.hpp"
+#include "vantorgame/Scopes.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +33,10 @@ namespace {
     std::abort();
 }
 
-// One play screen with its board, made and torn down as the board tests do.
+// One play screen with its board on a headless stage. The inputs are the
+// levels of one run, as a player plays level after level: the game data, the
+// stand-in animations and a silent sound output are made once; each input's
+// play screen ends its level scope when it is torn down.
 class PlayBoard {
 public:
     PlayBoard()
@@ -51,11 +57,7 @@ public:
             current->destroy();
         }
         _root->destroy();
-        FlowController::instance()->destroy();
-        DumpTruck::instance()->destroy();
-        SessionInfo::instance()->destroy();
-        TripleStationaryProtester::instances = 0;
-        IndicatorPulseClip::playSound = nullptr;
+        Scopes::end(Scope::Level);
     }
     PlayBoard(const PlayBoard&) = delete;
     PlayBoard& operator=(const PlayBoard&) = delete;
@@ -73,8 +75,11 @@ private:
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    LevelSave::registerClassAliases();
+    const platform::TraceCapture quiet;
+    Scopes::end(Scope::Run);
     boardkit::fillCatalogs();
+    SoundOutput::install(std::make_shared<SoundOutput>(
+        platform::Audio::Settings{platform::Audio::Output::Null, "/nonexistent-app-folder", 8000}));
     return 0;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// A play state on a headless stage with the board made on it, the catalogs
-// filled and small stand-in animations for every piece, fill and terrain, so
-// that board tests can lay pieces, add effects and load levels.
+// A board screen on a headless stage with the board made on it, the game data
+// filled, small stand-in animations for every piece, fill and terrain, and a
+// silent sound output whose game sounds are recorded, so that board tests can
+// lay pieces, add effects and load levels. The screen records every call the
+// board makes up to the play state.
+#include "board/BoardScreen.hpp"
 #include "board/DumpTruck.hpp"
 #include "board/FlowController.hpp"
-#include "play/GameState.hpp"
+#include "board/GameData.hpp"
 #include "board/Grid.hpp"
-#include "board/IndicatorPulseClip.hpp"
 #include "board/Pipe.hpp"
 #include "board/Terrain.hpp"
 #include "board/Tile.hpp"
@@ -26,11 +28,15 @@
 #include "platform/system/Trace.hpp"
 #include "save/LevelSave.hpp"
 #include "settings/GameSettings.hpp"
+#include "gameaudio/PipeSounds.hpp"
 #include "settings/SessionInfo.hpp"
+#include "sound/SoundOutput.hpp"
+#include "vantorgame/Scopes.hpp"
 #include "vantorgame/AnimationCollection.hpp"
 #include "vantorgame/VantorGame.hpp"
 #include "vantorgame/constants/AssetTypes.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,15 +106,7 @@ inline void addAnimation(const std::string& id, int frames, int w = 65, int h = 
 
 inline void fillCatalogs()
 {
-    StartCollection::init();
-    EndCollection::init();
-    TerrainCollection::init();
-    PipeCollection::init();
-    FillCollection::init();
-    AnimalCollection::init();
-    EffectCollection::init();
-    GameSettings::effectsToSaveWithLevels = {"ChildrenPlaying", "BirdRoosting", "30 second stationary protesters",
-                                             "45 second stationary protesters", "60 second stationary protesters"};
+    GameData::init();
     AnimationCollection::resetInstance();
     for (const auto& pipe : PipeCollection::getAllDefinitions()) {
         addAnimation(pipe->assetClass, 1);
@@ -151,25 +149,90 @@ inline LevelSave emptyLevel(const std::string& startKind = PipeTypes::START_RIGH
     return level;
 }
 
-/// A headless stage with a root whose current state is a play state with its board.
+/// The game sounds as played, by id, in order; nothing is heard.
+class RecordingSounds : public PipeSounds {
+public:
+    using PipeSounds::PipeSounds;
+    std::vector<std::string> played;
+    void play(const std::string& name, double pan = 0, double volume = 1) override
+    {
+        played.push_back(name);
+        PipeSounds::play(name, pan, volume);
+    }
+};
+
+/// The play screen of the board tests: the real layers and board, and a line in
+/// `calls` for every call up ("pipeBuilt 3,4", "say Boss overBudget", "endGame").
+class RecordingScreen : public BoardScreen {
+public:
+    std::vector<std::string> calls;
+
+    void pipeBuilt(Tile& tile) override { calls.push_back("pipeBuilt " + at(&tile)); }
+    void incrementFarmerThreat(Tile* tile) override { calls.push_back("incrementFarmerThreat " + at(tile)); }
+    void explodePipeline() override { calls.push_back("explodePipeline"); }
+    void say(Speaker speaker, const std::string& id, const std::string& searchFor = {},
+             const std::string& replaceWith = {}) override
+    {
+        static constexpr const char* NAMES[] = {"Boss", "Farmer", "Hud"};
+        std::string line = std::string("say ") + NAMES[static_cast<int>(speaker)] + " " + id;
+        if (!searchFor.empty()) {
+            line += " " + searchFor + "=" + replaceWith;
+        }
+        calls.push_back(line);
+        _saying.push_back(id);
+    }
+    void stopSaying(const std::string& id) override
+    {
+        calls.push_back("stopSaying " + id);
+        std::erase(_saying, id);
+    }
+    [[nodiscard]] bool isSaying(const std::string& id) const override
+    {
+        return std::find(_saying.begin(), _saying.end(), id) != _saying.end();
+    }
+    void endGame() override { calls.push_back("endGame"); }
+    void endGameFromExplosion(Tile& tile) override { calls.push_back("endGameFromExplosion " + at(&tile)); }
+    void nextLevel() override { calls.push_back("nextLevel"); }
+
+private:
+    static std::string at(const Tile* tile)
+    {
+        return tile ? std::to_string(tile->tileI) + "," + std::to_string(tile->tileJ) : "none";
+    }
+    std::vector<std::string> _saying;
+};
+
+/// A headless stage with a root whose current state is a recording board screen
+/// with its board, a silent sound output and recorded game sounds. Its end ends
+/// the level and the run, as the game does.
 struct Board {
     // Keeps the board's trace lines out of the test output; a test's own capture takes them first.
     platform::TraceCapture quiet;
     platform::HeadlessHost host;
+    std::shared_ptr<SoundOutput> output;
+    std::shared_ptr<RecordingSounds> sounds;
     std::shared_ptr<Root> root;
-    GameState* state = nullptr;
+    RecordingScreen* state = nullptr;
     std::shared_ptr<Grid> grid;
 
     Board()
     {
+        Scopes::end(Scope::Run);
         fillCatalogs();
+        output = std::make_shared<SoundOutput>(
+            platform::Audio::Settings{platform::Audio::Output::Null, "/nonexistent-app-folder", 8000});
+        SoundOutput::install(output);
+        sounds = std::make_shared<RecordingSounds>(output);
+        PipeSounds::setInstance(sounds);
         root = std::make_shared<Root>();
         host.stage().addChild(root);
-        root->changeState<GameState>();
+        root->changeState<RecordingScreen>();
         host.step(1);
-        state = GameState::current();
+        state = dynamic_cast<RecordingScreen*>(root->getState().get());
         grid = state->makeBoard();
     }
+    /// The board with `level` loaded (std::logic_error when the board refuses it).
+    explicit Board(const LevelSave& level) : Board() { load(level); }
     ~Board()
     {
         grid.reset();
@@ -177,12 +240,9 @@ struct Board {
             current->destroy();
         }
         root->destroy();
-        FlowController::instance()->destroy();
-        DumpTruck::instance()->destroy();
-        SessionInfo::instance()->destroy();
-        TripleStationaryProtester::instances = 0;
-        IndicatorPulseClip::playSound = nullptr;
-        AnimationCollection::resetInstance();
+        Scopes::end(Scope::Run);
+        sounds.reset();
+        SoundOutput::install(nullptr);
     }
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;

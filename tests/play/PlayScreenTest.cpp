@@ -2,7 +2,10 @@
 
 #include "constants/Depths.hpp"
 #include "constants/EffectTypes.hpp"
+#include "board/PathFinder.hpp"
 #include "platform/display/Shape.hpp"
+#include "platform/events/EventDispatcher.hpp"
+#include "vantorgame/Scopes.hpp"
 #include "settings/PlatformSettings.hpp"
 
 #include <gtest/gtest.h>
@@ -19,7 +22,7 @@ namespace {
 
 /// The counts agree with the children on each layer, counted children lie in
 /// layer order, and every uncounted child lies above them.
-void expectLayersInOrder(const GameState& screen)
+void expectLayersInOrder(const BoardScreen& screen)
 {
     std::array<int, Depths::LAYER_COUNT> seen{};
     int lastLayer = -1;
@@ -37,7 +40,7 @@ void expectLayersInOrder(const GameState& screen)
         ++seen[std::size_t(*layer)];
     }
     for (int layer = 0; layer < Depths::LAYER_COUNT; ++layer) {
-        EXPECT_EQ(Depths::countOf(layer), seen[std::size_t(layer)]) << "layer " << layer;
+        EXPECT_EQ(screen.layers().countOf(layer), seen[std::size_t(layer)]) << "layer " << layer;
     }
 }
 
@@ -47,9 +50,9 @@ TEST(PlayScreen, TheBoardGoesOnItsLayers)
 {
     Board board;
     expectLayersInOrder(*board.state);
-    EXPECT_EQ(Depths::countOf(Depths::TILES), 110);
-    EXPECT_EQ(Depths::countOf(Depths::PIPES), 110);
-    EXPECT_EQ(Depths::countOf(Depths::TERRAIN), 110);
+    EXPECT_EQ(board.state->layers().countOf(Depths::TILES), 110);
+    EXPECT_EQ(board.state->layers().countOf(Depths::PIPES), 110);
+    EXPECT_EQ(board.state->layers().countOf(Depths::TERRAIN), 110);
     // Within a layer, in the order made: column by column, top to bottom.
     const auto& children = board.state->childList();
     EXPECT_EQ(children[0], board.grid->checkerboard());
@@ -116,8 +119,8 @@ TEST(PlayScreen, TerrainChangesLayerOffTheScreenAndWaterIsEnlargedOnce)
     EXPECT_DOUBLE_EQ(terrain.x(), cornerX);
     EXPECT_DOUBLE_EQ(terrain.y(), cornerY);
     EXPECT_EQ(terrain.depth, Depths::TREES_AND_BUSHES);
-    EXPECT_EQ(Depths::countOf(Depths::TERRAIN), 109);
-    EXPECT_EQ(Depths::countOf(Depths::TREES_AND_BUSHES), 1);
+    EXPECT_EQ(board.state->layers().countOf(Depths::TERRAIN), 109);
+    EXPECT_EQ(board.state->layers().countOf(Depths::TREES_AND_BUSHES), 1);
     expectLayersInOrder(*board.state);
 
     // Bare ground shows nothing and keeps layer and place.
@@ -154,4 +157,46 @@ TEST(PlayScreen, TearingTheLevelDownLeavesNothingAlive)
         board.host.step(3);
     }
     EXPECT_EQ(platform::DisplayObject::liveCount(), before);
+}
+
+TEST(PlayScreen, ALevelBuiltAndTornDownTwiceLeavesNoObjectEnrolmentOrListenerBehind)
+{
+    const long objects = platform::DisplayObject::liveCount();
+    const std::size_t listeners = platform::EventDispatcher::frameSubscriberCount();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        {
+            LevelSave level = boardkit::emptyLevel();
+            level.pipeTypes[0][4] = P::HORIZONTAL;
+            level.animals = {{"cow", 5, 5}};
+            level.effects = {{EffectTypes::STATIONARY_PROTESTERS_60_SECONDS, 6, 6}};
+            Board board(level);
+            FlowController::instance()->init(board.grid);
+            PathFinder::instance()->init(*board.grid);
+            board.host.step(3);
+            EXPECT_GE(Scopes::enrolled(Scope::Level), 3u);
+            EXPECT_EQ(TripleStationaryProtester::instances, 1);
+        }
+        EXPECT_EQ(platform::DisplayObject::liveCount(), objects);
+        EXPECT_EQ(platform::EventDispatcher::frameSubscriberCount(), listeners);
+        EXPECT_EQ(Scopes::enrolled(Scope::Level), 0u);
+        EXPECT_EQ(Scopes::enrolled(Scope::Run), 0u);
+        EXPECT_EQ(TripleStationaryProtester::instances, 0);
+    }
+}
+
+TEST(PlayScreen, ATeardownThatTouchesEndedLevelObjectsDoesNotReviveThem)
+{
+    Board board(boardkit::emptyLevel());
+    FlowController::instance()->init(board.grid);
+    ASSERT_NE(DumpTruck::instanceIfAny(), nullptr);
+    board.state->destroy();
+    EXPECT_EQ(FlowController::instanceIfAny(), nullptr);
+    EXPECT_EQ(DumpTruck::instanceIfAny(), nullptr);
+    EXPECT_EQ(PathFinder::instanceIfAny(), nullptr);
+    // A second teardown, as a screen switch after an editor's close would run.
+    board.state->destroy();
+    EXPECT_EQ(FlowController::instanceIfAny(), nullptr);
+    EXPECT_EQ(DumpTruck::instanceIfAny(), nullptr);
+    EXPECT_EQ(Scopes::enrolled(Scope::Level), 0u);
 }

@@ -41,7 +41,7 @@ protected:
         record.pipeTypes.assign(11, std::vector<std::string>(10, "noTile"));
         record.terrainTypes.assign(11, std::vector<std::string>(10, "NoTerrain"));
         record.animals = {{"cow", 1, 2}};
-        record.farmerThreatForFine = {2};
+        record.threats.farmerThreatForFine = {2};
         return record;
     }
 
@@ -203,7 +203,7 @@ TEST_F(LevelFilesTest, TablesOfTheWrongShapeAreMadeToFitWithATrace)
     shortTables.pipeTypes.resize(9);
     shortTables.pipeTypes[0] = {"bend2"};
     shortTables.terrainTypes.clear();
-    shortTables.farmerThreatForFine = {};
+    shortTables.threats.farmerThreatForFine = {};
     put(_temp / "app" / "03.lvl", shortTables);
     put(_temp / "app" / "04.lvl", level("", 2));
 

@@ -47,9 +47,9 @@ LevelSave smallLevel()
     level.terrainTypes[3][2] = "CornTerrain";
     level.animals = {{"cow", 2, 3}, {"sheep", 7, 1}};
     level.effects = {{"ChildrenPlaying", 4, 4}};
-    level.farmerThreatForGraffiti = {1, 3, 3};
-    level.farmerThreatForInunction = {5};
-    level.treesForTreeHugger = {2};
+    level.threats.farmerThreatForGraffiti = {1, 3, 3};
+    level.threats.farmerThreatForInunction = {5};
+    level.threats.treesForTreeHugger = {2};
     return level;
 }
 
@@ -179,11 +179,11 @@ TEST_F(LevelSaveTest, WrittenRecordsReadBackEqual)
     full.dumpTruckEnabled = true;
     full.animals.push_back({"", 0, 0});
     full.effects.push_back({"30 second stationary protesters", 10, 9});
-    full.farmerThreatForFailedBomber = {0, 5};
-    full.farmerThreatForCrackBomber = {4};
-    full.farmerThreatForProtester = {2, 2};
-    full.farmerThreatForRandomTargetProtester = {3};
-    full.farmerThreatForFine = {1};
+    full.threats.farmerThreatForFailedBomber = {0, 5};
+    full.threats.farmerThreatForCrackBomber = {4};
+    full.threats.farmerThreatForProtester = {2, 2};
+    full.threats.farmerThreatForRandomTargetProtester = {3};
+    full.threats.farmerThreatForFine = {1};
 
     std::vector<std::string> notes;
     for (const LevelSave& level : {full, LevelSave()}) {
@@ -222,7 +222,7 @@ TEST_F(LevelSaveTest, ReadsMembersByNameInAnyOrderAndKeepsWhatIsAbsent)
     EXPECT_EQ(level.endJ, 7);
     EXPECT_EQ(level.percentChangeForBrokenPipes, 25);
     EXPECT_EQ(level.animals, (std::vector<SavedAnimal>{{"deer", 1, 6}}));
-    EXPECT_EQ(level.farmerThreatForFine, (LevelSave::ThreatList{2, 4, 3, 1, 5, 0}));
+    EXPECT_EQ(level.threats.farmerThreatForFine, (LevelSave::ThreatList{2, 4, 3, 1, 5, 0}));
     // One note for each entry that no threat level could equal.
     EXPECT_EQ(notes.size(), 6u);
 
@@ -232,7 +232,7 @@ TEST_F(LevelSaveTest, ReadsMembersByNameInAnyOrderAndKeepsWhatIsAbsent)
     expected.endJ = 7;
     expected.percentChangeForBrokenPipes = 25;
     expected.animals = level.animals;
-    expected.farmerThreatForFine = level.farmerThreatForFine;
+    expected.threats.farmerThreatForFine = level.threats.farmerThreatForFine;
     EXPECT_EQ(level, expected);
     EXPECT_TRUE(level.dumpTruckEnabled);
     EXPECT_TRUE(level.pipeTypes.empty());

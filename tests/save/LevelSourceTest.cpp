@@ -79,8 +79,8 @@ TEST(LevelSource, ASourceGivesTheLevelRecord)
     expected.pipeTypes[8][9] = "vertical";
     expected.animals = {{"deer", 3, 4}, {"fish", 0, 9}};
     expected.effects = {{"45 second stationary protesters", 6, 2}, {"ChildrenPlaying", 1, 1}};
-    expected.treesForTreeHugger = {1, 1, 3};
-    expected.farmerThreatForInunction = {5};
+    expected.threats.treesForTreeHugger = {1, 1, 3};
+    expected.threats.farmerThreatForInunction = {5};
     EXPECT_EQ(level, expected);
 }
 
@@ -95,14 +95,14 @@ TEST(LevelSource, EveryThreatKeyFillsItsOwnList)
     ASSERT_TRUE(parsed) << parsed.error();
     const LevelSave& level = parsed.value();
     using List = LevelSave::ThreatList;
-    EXPECT_EQ(level.farmerThreatForGraffiti, List{0});
-    EXPECT_EQ(level.farmerThreatForFailedBomber, List{1});
-    EXPECT_EQ(level.farmerThreatForCrackBomber, List{2});
-    EXPECT_EQ(level.farmerThreatForProtester, List{3});
-    EXPECT_EQ(level.farmerThreatForRandomTargetProtester, List{4});
-    EXPECT_EQ(level.treesForTreeHugger, List{5});
-    EXPECT_EQ(level.farmerThreatForInunction, (List{0, 1}));
-    EXPECT_EQ(level.farmerThreatForFine, (List{2, 3}));
+    EXPECT_EQ(level.threats.farmerThreatForGraffiti, List{0});
+    EXPECT_EQ(level.threats.farmerThreatForFailedBomber, List{1});
+    EXPECT_EQ(level.threats.farmerThreatForCrackBomber, List{2});
+    EXPECT_EQ(level.threats.farmerThreatForProtester, List{3});
+    EXPECT_EQ(level.threats.farmerThreatForRandomTargetProtester, List{4});
+    EXPECT_EQ(level.threats.treesForTreeHugger, List{5});
+    EXPECT_EQ(level.threats.farmerThreatForInunction, (List{0, 1}));
+    EXPECT_EQ(level.threats.farmerThreatForFine, (List{2, 3}));
     // Left out, the other settings keep the record's own defaults.
     EXPECT_TRUE(level.dumpTruckEnabled);
     EXPECT_EQ(level.maxLeaks, 0);

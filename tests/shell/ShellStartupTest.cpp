@@ -231,12 +231,6 @@ TEST_F(ShellStartup, SetsTheBuildSwitchesVersionAndKeptEffectsOnce)
     EXPECT_EQ(GameSettings::effectsToSaveWithLevels, kept);
     Dravel_Mobile second; // never on the stage: only its construction
     EXPECT_EQ(GameSettings::effectsToSaveWithLevels, kept);
-    // The board's markers sound through the sound effects.
-    ASSERT_TRUE(IndicatorPulseClip::playSound);
-    auto samples = std::make_shared<const platform::SoundBuffer>(8000, 1, std::vector<std::int16_t>(800, 100));
-    PipeSounds::instance().addSound(Sound::loaded(SoundOutput::installed(), "start.mp3", samples), "startIndicator");
-    IndicatorPulseClip::playSound("startIndicator");
-    EXPECT_TRUE(PipeSounds::instance().isPlaying("startIndicator"));
 }
 
 // The pause flag reaches both managers through the mirror, on the frame after it changes;

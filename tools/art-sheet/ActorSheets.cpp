@@ -7,7 +7,7 @@
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/PngCapture.hpp"
 #include "platform/text/TextField.hpp"
-#include "utils/AnimationUtils.hpp"
+#include "vantorgame/AnimationUtils.hpp"
 #include "vantorgame/AnimationConfig.hpp"
 #include "vantorgame/constants/AssetTypes.hpp"
 

@@ -21,7 +21,7 @@
 #include "platform/display/PngCapture.hpp"
 #include "platform/text/TextField.hpp"
 #include "art/ZozizavMovieSpriteAssets.hpp"
-#include "utils/AnimationUtils.hpp"
+#include "vantorgame/AnimationUtils.hpp"
 #include "vantorgame/AnimationConfig.hpp"
 #include "vantorgame/constants/AssetTypes.hpp"
 

@@ -4,6 +4,7 @@
 #include "debug/ScriptRunner.hpp"
 #include "platform/host/HeadlessHost.hpp"
 #include "shell/AppSession.hpp"
+#include "shell/Dravel_Mobile.hpp"
 
 #include <cstdlib>
 #include <filesystem>

@@ -42,18 +42,18 @@ const std::array<PieceSymbol, 9> PIECES = {{
 
 struct ThreatKey {
     const char* key;
-    LevelSave::ThreatList LevelSave::*list;
+    ThreatLists::List ThreatLists::*list;
 };
 
 const std::array<ThreatKey, 8> THREAT_KEYS = {{
-    {"graffiti", &LevelSave::farmerThreatForGraffiti},
-    {"failedBomber", &LevelSave::farmerThreatForFailedBomber},
-    {"crackBomber", &LevelSave::farmerThreatForCrackBomber},
-    {"protesters", &LevelSave::farmerThreatForProtester},
-    {"pairProtesters", &LevelSave::farmerThreatForRandomTargetProtester},
-    {"treeHugger", &LevelSave::treesForTreeHugger},
-    {"injunction", &LevelSave::farmerThreatForInunction},
-    {"fine", &LevelSave::farmerThreatForFine},
+    {"graffiti", &ThreatLists::farmerThreatForGraffiti},
+    {"failedBomber", &ThreatLists::farmerThreatForFailedBomber},
+    {"crackBomber", &ThreatLists::farmerThreatForCrackBomber},
+    {"protesters", &ThreatLists::farmerThreatForProtester},
+    {"pairProtesters", &ThreatLists::farmerThreatForRandomTargetProtester},
+    {"treeHugger", &ThreatLists::treesForTreeHugger},
+    {"injunction", &ThreatLists::farmerThreatForInunction},
+    {"fine", &ThreatLists::farmerThreatForFine},
 }};
 
 // What a faulty source is refused with; it never leaves this file.
@@ -290,7 +290,7 @@ private:
             board();
         } else if (const ThreatKey* threats = threatKey(name)) {
             for (const Span& word : words(value)) {
-                (_level.*(threats->list)).push_back(wholeNumber(word, 0, 5, "a threat level"));
+                (_level.threats.*(threats->list)).push_back(wholeNumber(word, 0, 5, "a threat level"));
             }
         } else {
             key.fail("unknown key " + quoted(name));

@@ -36,7 +36,9 @@
 #include "settings/SessionInfo.hpp"
 #include "shell/AppSession.hpp"
 #include "art/ZozizavMovieSpriteAssets.hpp"
+#include "board/GameData.hpp"
 #include "vantorgame/AnimationCollection.hpp"
+#include "vantorgame/Scopes.hpp"
 #include "vantorgame/MovieSprite.hpp"
 #include "vantorgame/VantorGame.hpp"
 #include "vantorgame/interfaces/IEmbeddedAssets.hpp"
@@ -84,18 +86,10 @@ fs::path configPath()
     return fs::path(ZZ_SOURCE_DIR) / "app" / "config.xml";
 }
 
-// What start-up fills before a level can be shown, besides the class aliases
-// and the animation cache: the registry and the catalogs, in their order.
+// What start-up fills before a level can be shown, besides the animation cache.
 void prepareGame()
 {
-    ZozizavMovieSpriteAssets::instance().init();
-    StartCollection::init();
-    EndCollection::init();
-    TerrainCollection::init();
-    PipeCollection::init();
-    FillCollection::init();
-    AnimalCollection::init();
-    EffectCollection::init();
+    GameData::init();
     // As the shipped build draws the play screen.
     GameSettings::replaceAnimatedBackgroundWithStaticBackground = true;
 }
@@ -129,9 +123,7 @@ public:
         platform::TraceCapture teardown;
         _root->getState()->destroy();
         _root->destroy();
-        FlowController::instance()->destroy();
-        DumpTruck::instance()->destroy();
-        SessionInfo::instance()->destroy();
+        Scopes::end(Scope::Run);
     }
     PlayScreen(const PlayScreen&) = delete;
     PlayScreen& operator=(const PlayScreen&) = delete;

@@ -16,10 +16,19 @@ struct Registry {
     std::unordered_map<const void*, std::vector<EventDispatcher*>> byOwner;
 };
 
+// The registry and the frame list are never destroyed: a dispatcher that lives in
+// a static (a shared manager, say) may be destroyed after them at exit.
+template <class T>
+union Immortal {
+    T value;
+    Immortal() : value() {}
+    ~Immortal() {}
+};
+
 Registry& registry()
 {
-    static Registry r;
-    return r;
+    static Immortal<Registry> r;
+    return r.value;
 }
 
 struct FrameSubscriber {
@@ -35,8 +44,8 @@ struct FrameList {
 
 FrameList& frameList()
 {
-    static FrameList list;
-    return list;
+    static Immortal<FrameList> list;
+    return list.value;
 }
 
 void pruneFrameList()
@@ -48,6 +57,13 @@ void pruneFrameList()
 }
 
 } // namespace
+
+std::size_t EventDispatcher::frameSubscriberCount()
+{
+    const auto& subscribers = frameList().subscribers;
+    return static_cast<std::size_t>(
+        std::count_if(subscribers.begin(), subscribers.end(), [](const FrameSubscriber& s) { return !*s.removed; }));
+}
 
 EventDispatcher::~EventDispatcher()
 {

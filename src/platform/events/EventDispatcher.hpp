@@ -93,6 +93,8 @@ public:
     /// Sends ENTER_FRAME to every subscriber of every dispatcher, in subscription
     /// order; subscriptions made during the broadcast wait for the next frame.
     static void broadcastEnterFrame();
+    /// Live ENTER_FRAME subscriptions of every dispatcher (a leak check for tests).
+    [[nodiscard]] static std::size_t frameSubscriberCount();
 
 protected:
     /// Runs this object's own listeners for the event, as its current target.

@@ -1,3 +1,5 @@
+#include "kit/BoardKit.hpp"
+
 #include "constants/Depths.hpp"
 #include "constants/IHasDepth.hpp"
 
@@ -40,9 +42,10 @@ struct Scenario {
     std::map<std::int32_t, std::int32_t> counts;  // every layer not named must be 0
 };
 
+// The board screen's layers, off any stage.
 class Screen {
 public:
-    Screen() { Depths::initCounts(); }
+    ~Screen() { _screen->destroy(); }
 
     void run(const Step& step)
     {
@@ -54,11 +57,11 @@ public:
                                               : std::make_shared<Layered>(step.depth);
                 obj->setName(step.name);
             }
-            Depths::addChild(*_screen, obj);
+            _screen->addChild(obj);
             break;
         }
         case Step::Remove:
-            Depths::removeChild(*_screen, *_objects.at(step.name));
+            _screen->removeChild(_objects.at(step.name).get());
             break;
         case Step::SetDepth:
             dynamic_cast<Layered&>(*_objects.at(step.name)).setDepth(step.depth);
@@ -75,7 +78,9 @@ public:
         return names;
     }
 
-    std::shared_ptr<platform::DisplayObjectContainer> _screen = std::make_shared<platform::DisplayObjectContainer>();
+    [[nodiscard]] const Depths& layers() const { return _screen->layers(); }
+
+    std::shared_ptr<boardkit::RecordingScreen> _screen = std::make_shared<boardkit::RecordingScreen>();
     std::map<std::string, std::shared_ptr<platform::DisplayObject>> _objects;
 };
 
@@ -83,7 +88,7 @@ Step add(std::string name, std::int32_t depth = UNLAYERED) { return {Step::Add, 
 Step remove(std::string name) { return {Step::Remove, std::move(name)}; }
 Step setDepth(std::string name, std::int32_t depth) { return {Step::SetDepth, std::move(name), depth}; }
 
-TEST(Depths, InsertionSequences)
+TEST(Layers, InsertionSequences)
 {
     const Scenario scenarios[] = {
         {"a lower layer goes below, the same layer above",
@@ -128,58 +133,60 @@ TEST(Depths, InsertionSequences)
         EXPECT_EQ(screen.order(), s.order);
         for (std::int32_t layer = 0; layer < Depths::LAYER_COUNT; ++layer) {
             const auto it = s.counts.find(layer);
-            EXPECT_EQ(Depths::countOf(layer), it == s.counts.end() ? 0 : it->second) << "layer " << layer;
+            EXPECT_EQ(screen.layers().countOf(layer), it == s.counts.end() ? 0 : it->second) << "layer " << layer;
         }
     }
 }
 
-TEST(Depths, IndexIsTheCountOfItsLayerAndAllBelow)
+TEST(Layers, IndexIsTheCountOfItsLayerAndAllBelow)
 {
     Screen screen;
     for (const auto& [name, d] : {std::pair{"a", 0}, {"b", 5}, {"c", 5}, {"d", 19}, {"e", 12}}) {
         screen.run(add(name, d));
     }
-    EXPECT_EQ(Depths::getCountUpToCategory(0), 0);
-    EXPECT_EQ(Depths::getCountUpToCategory(5), 1);
-    EXPECT_EQ(Depths::getCountUpToCategory(6), 3);
-    EXPECT_EQ(Depths::getCountUpToCategory(20), 5);
-    EXPECT_EQ(Depths::getDepthForObject(Layered(5)), 3);
-    EXPECT_EQ(Depths::getDepthForObject(Layered(13)), 4);
-    EXPECT_EQ(Depths::getDepthForObject(Layered(20)), -1);
-    EXPECT_EQ(Depths::getDepthForObject(Layered(-3)), -1);
-    EXPECT_EQ(Depths::getDepthForObject(platform::DisplayObject()), -1);
+    EXPECT_EQ(screen.layers().getCountUpToCategory(0), 0);
+    EXPECT_EQ(screen.layers().getCountUpToCategory(5), 1);
+    EXPECT_EQ(screen.layers().getCountUpToCategory(6), 3);
+    EXPECT_EQ(screen.layers().getCountUpToCategory(20), 5);
+    EXPECT_EQ(screen.layers().getDepthForObject(Layered(5)), 3);
+    EXPECT_EQ(screen.layers().getDepthForObject(Layered(13)), 4);
+    EXPECT_EQ(screen.layers().getDepthForObject(Layered(20)), -1);
+    EXPECT_EQ(screen.layers().getDepthForObject(Layered(-3)), -1);
+    EXPECT_EQ(screen.layers().getDepthForObject(platform::DisplayObject()), -1);
 }
 
-TEST(Depths, AnAnimatedSpriteCarriesItsOwnLayer)
+TEST(Layers, AnAnimatedSpriteCarriesItsOwnLayer)
 {
     Screen screen;
     screen.run(add("mask"));
     auto sprite = std::make_shared<MovieSprite>();
-    Depths::addChild(*screen._screen, sprite); // never given a layer: on top, uncounted
+    screen._screen->addChild(sprite); // never given a layer: on top, uncounted
     EXPECT_EQ(screen._screen->getChildIndex(sprite.get()), 1);
-    EXPECT_EQ(Depths::getCountUpToCategory(Depths::LAYER_COUNT), 0);
+    EXPECT_EQ(screen.layers().getCountUpToCategory(Depths::LAYER_COUNT), 0);
 
-    Depths::removeChild(*screen._screen, *sprite);
+    screen._screen->removeChild(sprite.get());
     sprite->depth = Depths::PIPES;
-    Depths::addChild(*screen._screen, sprite);
+    screen._screen->addChild(sprite);
     EXPECT_EQ(screen._screen->getChildIndex(sprite.get()), 0);
-    EXPECT_EQ(Depths::countOf(Depths::PIPES), 1);
+    EXPECT_EQ(screen.layers().countOf(Depths::PIPES), 1);
     sprite->destroy();
 }
 
-TEST(Depths, UncountNeedsAParentAndRemovalNeedsTheScreen)
+TEST(Layers, UncountNeedsAParentAndRemovalNeedsTheScreen)
 {
     Screen screen;
     screen.run(add("pipe", Depths::PIPES));
     Layered loose(Depths::PIPES);
-    Depths::uncountInstance(loose);
-    EXPECT_EQ(Depths::countOf(Depths::PIPES), 1);
+    Depths layers;
+    layers.uncountInstance(loose);
+    EXPECT_EQ(layers.countOf(Depths::PIPES), 0);
+    EXPECT_EQ(screen.layers().countOf(Depths::PIPES), 1);
 
     auto elsewhere = std::make_shared<platform::DisplayObjectContainer>();
     auto other = std::make_shared<Layered>(Depths::PIPES);
     elsewhere->addChild(other);
-    EXPECT_THROW(Depths::removeChild(*screen._screen, *other), std::logic_error);
-    EXPECT_EQ(Depths::countOf(Depths::PIPES), 1);
+    EXPECT_THROW(screen._screen->removeChild(other.get()), std::logic_error);
+    EXPECT_EQ(screen.layers().countOf(Depths::PIPES), 1);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "utils/AnimationUtils.hpp"
+#include "vantorgame/AnimationUtils.hpp"
 
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/MovieClip.hpp"
