@@ -2,14 +2,22 @@
 
 #include "animations/BomberAnimations.hpp"
 #include "board/FlowController.hpp"
+#include "board/IPlayScreen.hpp"
 #include "board/PathFinder.hpp"
 #include "board/Tile.hpp"
 #include "board/TileUtils.hpp"
 #include "effects/EffectFactory.hpp"
 #include "effects/TimeBomb.hpp"
 #include "settings/PlatformSettings.hpp"
+#include "vantorgame/AnimationCollection.hpp"
 
 namespace zozizav {
+
+namespace {
+// Where a planting bomber's feet are, from the bombed tile's centre (design units).
+constexpr double PLANT_X = -24;
+constexpr double PLANT_Y = 14;
+} // namespace
 
 BomberActor::BomberActor(std::string bombType) : _bombType(std::move(bombType)) {}
 
@@ -49,10 +57,19 @@ void BomberActor::completePath()
         // one, leaves a destroyed bomb, and the bomber walks off after one pass.
         auto effect = EffectFactory::createFromType(_bombType);
         _effect = std::dynamic_pointer_cast<TimeBomb>(effect);
-        if (const auto tile = target.lock(); tile && effect) {
+        const auto tile = target.lock();
+        if (tile && effect) {
             tile->addEffect(effect);
         }
         playOnFeet(BomberAnimations::SET_BOMB);
+        // Kneel at the bomb's left, in front of it, so that its digit stays in sight.
+        if (tile) {
+            const double s = AnimationCollection::globalScale;
+            setPosition(tile->centerX() + PLANT_X * s, tile->centerY() + PLANT_Y * s);
+        }
+        if (IPlayScreen* screen = IPlayScreen::current(); screen && parent()) {
+            screen->addToScreen(self());
+        }
         return;
     }
     leaveAndRecheckTheChain();
