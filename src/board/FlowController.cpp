@@ -1,5 +1,8 @@
 #include "board/FlowController.hpp"
 
+#include "actors/Bomber.hpp"
+#include "actors/CrackBomber.hpp"
+#include "actors/FailedBomber.hpp"
 #include "board/Grid.hpp"
 #include "board/Pipe.hpp"
 #include "board/Tile.hpp"
@@ -26,6 +29,10 @@ void FlowController::updateStatusForChainComplete()
 {
     _isChainComplete = false;
     if (_chain.empty()) {
+        return;
+    }
+    // A bomber on its way may still break the pipeline.
+    if (Bomber::instances > 0 || CrackBomber::instances > 0 || FailedBomber::instances > 0) {
         return;
     }
     // Anything on the chain that stops or spills the gas.

@@ -5,7 +5,11 @@
 #include "effects/ChildrenPlayingEffect.hpp"
 #include "effects/ChildrenPlayingSecondTileEffect.hpp"
 #include "constants/EffectTypes.hpp"
+#include "effects/PipelineExplosion.hpp"
 #include "effects/StationaryProtesterGroup.hpp"
+#include "effects/TimeBombForCrack.hpp"
+#include "effects/TimeBombForExplosion.hpp"
+#include "effects/TimeBombForFailure.hpp"
 
 namespace zozizav {
 
@@ -36,9 +40,9 @@ void EffectCollection::init()
         {E::STATIONARY_PROTESTERS_45_SECONDS, make<DoubleStationaryProtester>(), false, D::ACTORS, true},
         {E::STATIONARY_PROTESTERS_60_SECONDS, make<TripleStationaryProtester>(), false, D::ACTORS, true},
         {E::GRAFFITI, nullptr, true, D::EFFECTS, false},
-        {E::TIME_BOMB_FOR_FAILURE, nullptr, true, D::ACTORS, false},
-        {E::TIME_BOMB_FOR_CRACK, nullptr, true, D::ACTORS, false},
-        {E::TIME_BOMB_FOR_EXPLOSION, nullptr, true, D::ACTORS, false},
+        {E::TIME_BOMB_FOR_FAILURE, make<TimeBombForFailure>(), true, D::ACTORS, false},
+        {E::TIME_BOMB_FOR_CRACK, make<TimeBombForCrack>(), true, D::ACTORS, false},
+        {E::TIME_BOMB_FOR_EXPLOSION, make<TimeBombForExplosion>(), true, D::ACTORS, false},
         {E::FINE, nullptr, true, D::FINES_INJUNCTIONS, false},
         {E::INJUNCTION, nullptr, true, D::FINES_INJUNCTIONS, false},
         {E::WIND_ON_CORN, nullptr, true, D::UNDER_PIPES, false},
@@ -49,7 +53,7 @@ void EffectCollection::init()
         {E::LEAK, nullptr, true, D::EFFECTS, false},
         {E::OPEN_PIPE_LEAK, nullptr, true, D::EFFECTS, false},
         {E::WATER_LEAK, nullptr, false, D::EFFECTS, false},
-        {E::PIPELINE_EXPLOSION, nullptr, false, D::EFFECTS, false},
+        {E::PIPELINE_EXPLOSION, make<PipelineExplosion>(), false, D::EFFECTS, false},
         {E::POISONED_TILE, nullptr, true, D::EFFECTS, false},
         {E::PIPE_REPAIR, nullptr, false, D::REPAIRS, false},
         {E::BIRD_ROOSTING, make<BirdRoosting>(), true, D::EFFECTS, true},
