@@ -37,6 +37,8 @@ public:
     /// broken or building and no leak, crack, bomb or explosion on its tiles.
     void updateStatusForChainComplete();
     [[nodiscard]] bool isChainComplete() const { return _isChainComplete; }
+    /// True from the moment the level's first pipe is laid.
+    [[nodiscard]] bool isCountDownStarted() const { return _countDownStarted; }
     /// Whether the gas has passed the tile in this level.
     [[nodiscard]] bool isChainTileFull(const Tile& tile) const;
 
@@ -48,6 +50,7 @@ private:
     /// Every tile whose fill has handed the gas on, once each, in order.
     std::vector<std::shared_ptr<Tile>> _filledTiles;
     bool _isChainComplete = false;
+    bool _countDownStarted = false;
 };
 
 } // namespace zozizav

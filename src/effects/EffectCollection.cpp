@@ -6,6 +6,7 @@
 #include "effects/ChildrenPlayingSecondTileEffect.hpp"
 #include "constants/EffectTypes.hpp"
 #include "effects/PipelineExplosion.hpp"
+#include "effects/ProtesterGroup.hpp"
 #include "effects/StationaryProtesterGroup.hpp"
 #include "effects/TimeBombForCrack.hpp"
 #include "effects/TimeBombForExplosion.hpp"
@@ -33,9 +34,9 @@ void EffectCollection::init()
     };
     // The kinds without a maker get theirs when their class is written.
     const Row rows[] = {
-        {E::PROTESTERS_10_SECONDS, nullptr, false, D::ACTORS, false},
-        {E::PROTESTERS_20_SECONDS, nullptr, false, D::ACTORS, false},
-        {E::PROTESTERS_30_SECONDS, nullptr, false, D::ACTORS, false},
+        {E::PROTESTERS_10_SECONDS, make<SingleProtester>(), false, D::ACTORS, false},
+        {E::PROTESTERS_20_SECONDS, make<DoubleProtester>(), false, D::ACTORS, false},
+        {E::PROTESTERS_30_SECONDS, make<TripleProtester>(), false, D::ACTORS, false},
         {E::STATIONARY_PROTESTERS_30_SECONDS, make<SingleStationaryProtester>(), false, D::ACTORS, true},
         {E::STATIONARY_PROTESTERS_45_SECONDS, make<DoubleStationaryProtester>(), false, D::ACTORS, true},
         {E::STATIONARY_PROTESTERS_60_SECONDS, make<TripleStationaryProtester>(), false, D::ACTORS, true},
