@@ -319,7 +319,7 @@ constexpr std::pair<std::string_view, std::string_view> DRAWN_UNDER_ID[] = {
     {"RCfarmericon", "scoreCardFarmer"}, {"RCrepicon", "scoreCardBoss"},
 };
 
-// The drawing of a class by one of the art issues, each looked up by the class
+// The drawing of a class by one of the art families, each looked up by the class
 // name (every lookup also knows the registry ids it draws); null while none draws it.
 const ArtResource* drawn(std::string_view className)
 {

@@ -112,16 +112,16 @@ std::vector<int> samples(int frames, int count)
 
 TEST(ActorArt, DrawsEveryIdOfItsFamilyOnceAndTheRegistryUsesIt)
 {
-    std::set<std::string> issueIds;
+    std::set<std::string> familyIds;
     for (const ArtFamilies::Entry& e : ArtFamilies::all()) {
-        if (e.issue == 22) {
-            issueIds.insert(e.id);
+        if (e.family == "actors") {
+            familyIds.insert(e.id);
         }
     }
     std::set<std::string> drawn;
     for (const ActorArt::Clip& clip : ActorArt::clips()) {
         EXPECT_TRUE(drawn.insert(clip.id).second) << clip.id << " twice";
-        EXPECT_TRUE(issueIds.contains(clip.id)) << clip.id << " is not an actor, animal or effect";
+        EXPECT_TRUE(familyIds.contains(clip.id)) << clip.id << " is not an actor, animal or effect";
         const ArtResource* art = ActorArt::find(clip.id);
         ASSERT_NE(art, nullptr) << clip.id;
         EXPECT_EQ(ActorArt::find(clip.className), art) << clip.id;
@@ -130,9 +130,9 @@ TEST(ActorArt, DrawsEveryIdOfItsFamilyOnceAndTheRegistryUsesIt)
         EXPECT_EQ(ArtFrames::frameCount(*art), clip.frames) << clip.id;
         EXPECT_EQ(&ArtLibrary::get(clip.className), art) << clip.id << " does not reach the registry";
     }
-    // The family's ids that another issue's drawer draws (the boss's cash, the top bar's
+    // The family's ids that another family's drawer draws (the boss's cash, the top bar's
     // truck) are drawn there and not here: each id has one drawing.
-    for (const std::string& id : issueIds) {
+    for (const std::string& id : familyIds) {
         const bool elsewhere = findCharacterArt(id) != nullptr || findScreenArt(id) != nullptr;
         EXPECT_NE(drawn.contains(id), elsewhere) << id;
     }

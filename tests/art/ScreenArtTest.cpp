@@ -145,13 +145,13 @@ TEST(ScreenArt, DrawsEachOfItsIdsOnceUnderTheRegistrysClassNameAndReachesTheRegi
         EXPECT_EQ(art.className(), registered.className()) << id;
         EXPECT_EQ(&registered, &art) << id << " does not reach the registry";
         EXPECT_EQ(ArtFrames::frameCount(art), layoutOf(id).frames) << id;
-        // Another issue's drawer never draws the same id.
+        // Another family's drawer never draws the same id.
         EXPECT_EQ(findCharacterArt(id), nullptr) << id;
         EXPECT_EQ(findBoardArt(id), nullptr) << id;
     }
     // Every screen picture the registry holds is drawn here or by the characters' art.
     for (const ArtFamilies::Entry& e : ArtFamilies::all()) {
-        if (e.issue == 23) {
+        if (e.family == "screens") {
             EXPECT_TRUE(findScreenArt(e.id) || findCharacterArt(e.id)) << e.id;
         }
     }

@@ -43,7 +43,7 @@ struct Context {
         if (const ArtResource* drawn = findScreenArt(id)) {
             return *drawn;
         }
-        // The farmer, the boss and the actors are drawn by their own issues' art.
+        // The farmer, the boss and the actors are drawn by their own families' art.
         if (const ArtResource* drawn = findCharacterArt(id)) {
             return *drawn;
         }
