@@ -19,11 +19,11 @@ public:
     static constexpr int HELVETICA_BOLD = 4;
 
     /// The faces behind the ids (Debian font packages that tools/ensure-deps installs):
-    /// buttons, counters, captions and speech bubbles in a tall poster face (Bebas Neue,
+    /// buttons, counters, captions and speech bubbles in a tall poster face (Bebas Neue Bold,
     /// fonts-bebas-neue); the arcade-mode notice in a rounded one (Dosis Bold,
     /// fonts-dosis); body text, the HUD and the slideshow's captions in a warm sans
     /// (Lato and Lato Bold, fonts-lato).
-    static inline const platform::FontFace TurnpikeFont{"Bebas Neue", false, false};
+    static inline const platform::FontFace TurnpikeFont{"Bebas Neue", true, false};
     static inline const platform::FontFace KimberleyFont{"Dosis", true, false};
     static inline const platform::FontFace HelveticaFont{"Lato", false, false};
     static inline const platform::FontFace HelveticaBoldFont{"Lato", true, false};
