@@ -599,11 +599,9 @@ void TitleDrawer::splash(Canvas& c)
     c.moveTo(cx - 140, by);
     c.curveTo(cx, by + 20, cx + 140, by);
     c.noLine();
-    for (int k = -2; k <= 2; ++k) {
-        c.fill(P::STAR_LIGHT);
-        c.polygon(UiKit::starPoints(cx + k * 34, by + 16 + std::abs(k) * -3.5 + 4, 8, 3.4));
-        c.end();
-    }
+    // The game's name across the ribbon, as on the title.
+    const double unit = 330 / Lettering::width(1);
+    Lettering::word(c, cx - Lettering::width(unit) / 2, by + 34, unit);
     // A drop of gas at the top of the ring, the game's mark.
     const double dy = cy - r - 4;
     c.line(2, P::INK);

@@ -37,7 +37,7 @@ public:
 
     static constexpr int SPLASH_WIDTH = 640;
     static constexpr int SPLASH_HEIGHT = 480;
-    /// The splash: the game's badge on white.
+    /// The splash: the game's badge on white, its name across the ribbon.
     static void splash(Canvas& c);
 };
 
