@@ -128,8 +128,16 @@ void addTerrain(ArtTable& lib)
     lib.add("church", still("church", [](Canvas& c, int) { BuildingDrawer::church(c); }));
     lib.add("store", still("store", [](Canvas& c, int) { BuildingDrawer::store(c); }));
     lib.add("splitlevel", still("splitlevel", [](Canvas& c, int) { BuildingDrawer::splitLevel(c); }));
-    lib.add("mailbox", still("mailbox", [](Canvas& c, int) { PropDrawer::mailbox(c); }));
-    lib.add("haybales", still("haybales", [](Canvas& c, int) { PropDrawer::hayBales(c); }));
+    // Props at the scale of the houses beside them: a mailbox is waist-high, a bale a
+    // little more, each standing where it stood.
+    lib.add("mailbox", still("mailbox", [](Canvas& c, int) {
+        Canvas small = c.scaled(0.66, 0.66, 33, 59);
+        PropDrawer::mailbox(small);
+    }));
+    lib.add("haybales", still("haybales", [](Canvas& c, int) {
+        Canvas small = c.scaled(0.82, 0.82, 32, 57);
+        PropDrawer::hayBales(small);
+    }));
     lib.add("tractor", still("tractor", [](Canvas& c, int) { PropDrawer::tractor(c); }));
     lib.add("treeswing", still("treeswing", [](Canvas& c, int) { PropDrawer::treeSwing(c); }));
     for (int i = 1; i <= 4; ++i) {

@@ -413,8 +413,9 @@ void PlantDrawer::cornInWind(Canvas& c, int frame)
 
 void PlantDrawer::grass(Canvas& c)
 {
+    // Grass in the board's own olive (its checker runs 0x717240 to 0x787944), a shade livelier.
     c.noLine();
-    c.fill(Palette::GRASS);
+    c.fill(0x7A7F43);
     c.rect(0, 0, 65, 65);
     c.end();
     Rng rng("grass tile");
