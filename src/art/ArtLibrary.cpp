@@ -259,6 +259,7 @@ constexpr ArtLibrary::Entry ENTRIES[] = {
     {"startMarker", ArtResource::Kind::Clip, 12, 65, 65},
     {"startRight", ArtResource::Kind::Clip, 1, 65, 65},
     {"startUp", ArtResource::Kind::Clip, 1, 65, 65},
+    {"startupBackdrop", ArtResource::Kind::Clip, 1, 1024, 768},
     {"store", ArtResource::Kind::Clip, 1, 65, 65},
     {"TerrainBarn1", ArtResource::Kind::Clip, 1, 65, 65},
     {"TerrainBarn2", ArtResource::Kind::Clip, 1, 65, 65},

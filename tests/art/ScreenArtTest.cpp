@@ -155,9 +155,13 @@ TEST(ScreenArt, DrawsEachOfItsIdsOnceUnderTheRegistrysClassNameAndReachesTheRegi
             EXPECT_TRUE(findScreenArt(e.id) || findCharacterArt(e.id)) << e.id;
         }
     }
-    // The preloader bar, made by class, fills from its first frame to its last.
-    const auto classes = ScreenArt::classOnly();
-    ASSERT_EQ(classes, std::vector<std::string>{"preloadBar"});
+    // The loading screens' backdrop and the preloader bar are made by class; the bar fills
+    // from its first frame to its last.
+    auto classes = ScreenArt::classOnly();
+    std::sort(classes.begin(), classes.end());
+    ASSERT_EQ(classes, (std::vector<std::string>{"preloadBar", "startupBackdrop"}));
+    EXPECT_EQ(&ArtLibrary::get("startupBackdrop"), findScreenArt("startupBackdrop"));
+    EXPECT_FALSE(ArtLibrary::get("startupBackdrop").isPlaceholder());
     const ArtResource& bar = ArtLibrary::get("preloadBar");
     EXPECT_EQ(&bar, findScreenArt("preloadBar"));
     ASSERT_EQ(ArtFrames::frameCount(bar), MenuDrawer::BAR_FRAMES);
