@@ -198,7 +198,7 @@ void WaterDrawer::draw(Canvas& pen, unsigned wet, Style style, unsigned seed)
         turns = std::countr_zero(corner);
         // Each piece its own turn, so that ponds built of them are not clovers of equal lobes.
         Rng shapeRng(seed ^ 0x5A17u);
-        const double pullTop = shapeRng.range(0.2, 0.95), pullLeft = shapeRng.range(0.2, 0.95);
+        const double pullTop = shapeRng.range(0.1, 1.15), pullLeft = shapeRng.range(0.1, 1.15);
         shape = cornerPiece(count == 1, style == Style::Square, pullTop, pullLeft);
     } else {
         // Two wet corners side by side: the straight shore, turned so that the wet pair is on top.
