@@ -8,6 +8,7 @@
 #include "kit/BoardKit.hpp"
 
 #include "board/TileConstants.hpp"
+#include "board/TileSides.hpp"
 #include "constants/EffectTypes.hpp"
 #include "constants/FillTypes.hpp"
 #include "vantorgame/Ticker.hpp"
