@@ -37,6 +37,8 @@ void GameState::stopSaying(const std::string& /*id*/) {}
 
 bool GameState::isSaying(const std::string& /*id*/) const { return false; }
 
+void GameState::clearHudLine() { platform::trace("SPEECH: no HUD line to clear"); }
+
 void GameState::endGame() { platform::trace("LEVEL END: lost"); }
 
 void GameState::endGameFromExplosion(Tile& /*tile*/) { endGame(); }

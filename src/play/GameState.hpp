@@ -22,6 +22,7 @@ public:
              const std::string& replaceWith = {}) override;
     void stopSaying(const std::string& id) override;
     [[nodiscard]] bool isSaying(const std::string& id) const override;
+    void clearHudLine() override;
     void endGame() override;
     void endGameFromExplosion(Tile& tile) override;
     void nextLevel() override;
