@@ -98,8 +98,12 @@ TEST_F(TitleMenu, ShowsThreeButtonsTheVersionAndPlaysTheMenuMusic)
 
 TEST_F(TitleMenu, CreditsOpensTheCreditsAndTheOtherTwoWaitForTheirScreens)
 {
-    release(*menu->newGameButton(), 3);
-    EXPECT_EQ(stateName(), "MenuState");
+    // New Game opens the play screen, which has no level here and hands back a new title menu.
+    release(*menu->newGameButton(), 1);
+    EXPECT_EQ(stateName(), "GameState");
+    ASSERT_TRUE(stepUntilState("MenuState"));
+    menu = std::dynamic_pointer_cast<MenuState>(session->game().getState());
+    ASSERT_NE(menu, nullptr);
     release(*menu->levelSelectButton(), 3);
     EXPECT_EQ(stateName(), "MenuState");
     // A press dragged off before its release does nothing.
