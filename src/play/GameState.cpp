@@ -1,5 +1,6 @@
 #include "play/GameState.hpp"
 
+#include "actors/Bomber.hpp"
 #include "analytics/StatsLogger.hpp"
 #include "board/DumpTruck.hpp"
 #include "board/FlowController.hpp"
@@ -10,9 +11,12 @@
 #include "board/Tile.hpp"
 #include "board/TileUtils.hpp"
 #include "collections/SpeechCollection.hpp"
+#include "constants/EffectTypes.hpp"
 #include "constants/PipeTypes.hpp"
 #include "constants/TerrainSets.hpp"
 #include "effects/EffectBase.hpp"
+#include "effects/EffectFactory.hpp"
+#include "effects/PipelineExplosion.hpp"
 #include "gameaudio/PipeMusic.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Stage.hpp"
@@ -267,7 +271,9 @@ void GameState::updateReactions()
 
 void GameState::updateFlow()
 {
-    // FlowController::instance()->update(): the countdown, the flow's start and the filling.
+    if (auto flow = FlowController::instanceIfAny()) {
+        flow->update();
+    }
 }
 
 void GameState::updateHud()
@@ -282,7 +288,10 @@ void GameState::updateSpeech()
 
 void GameState::startFlowWhenComplete()
 {
-    // FlowController::startFlow() once FlowController::instance()->isChainComplete().
+    auto flow = FlowController::instanceIfAny();
+    if (flow && flow->isChainComplete()) {
+        flow->startFlow();
+    }
 }
 
 void GameState::levelStartSpeechUpdate()
@@ -327,11 +336,7 @@ void GameState::takeHeldWin()
     }
 }
 
-bool GameState::pipelineThreatLives() const
-{
-    // Bomber::instances > 0 || PipelineExplosion::instances > 0.
-    return false;
-}
+bool GameState::pipelineThreatLives() const { return Bomber::instances > 0 || PipelineExplosion::instances > 0; }
 
 std::int32_t GameState::farmerThreat() const
 {
@@ -371,10 +376,7 @@ void GameState::activateAmbientEffect()
     // The ambient life's one pick at the start of the level.
 }
 
-void GameState::setMusicTensionSource()
-{
-    // PipeMusic::instance().setTensionSource(the FlowController, once it is one).
-}
+void GameState::setMusicTensionSource() { PipeMusic::instance().setTensionSource(FlowController::instance()); }
 
 void GameState::clearMusicTensionSource()
 {
@@ -523,10 +525,14 @@ void GameState::endGameFromExplosion(Tile& tile)
     endGame();
 }
 
-std::shared_ptr<EffectBase> GameState::makePipelineExplosion(std::int32_t /*delay*/)
+std::shared_ptr<EffectBase> GameState::makePipelineExplosion(std::int32_t delay)
 {
-    // EffectFactory::createFromType(EffectTypes::PIPELINE_EXPLOSION) as a PipelineExplosion, given the delay.
-    return nullptr;
+    auto explosion = std::dynamic_pointer_cast<PipelineExplosion>(
+        EffectFactory::createFromType(EffectTypes::PIPELINE_EXPLOSION));
+    if (explosion) {
+        explosion->delay = delay;
+    }
+    return explosion;
 }
 
 void GameState::playEndTune(const char* tune)
