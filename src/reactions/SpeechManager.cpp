@@ -104,8 +104,9 @@ bool SpeechManager::holdsLineFor(const ISpeechable* speaker) const
                        [&](const auto& line) { return line->target.lock().get() == speaker; });
 }
 
-void SpeechManager::end(const std::shared_ptr<SpeechInstance>& line)
+void SpeechManager::end(std::shared_ptr<SpeechInstance> line)
 {
+    // By value: the caller's reference may point into the list that this erases from.
     const auto at = std::find(_lines.begin(), _lines.end(), line);
     if (at == _lines.end()) {
         return;

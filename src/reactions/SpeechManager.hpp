@@ -65,7 +65,7 @@ public:
 
 private:
     /// Takes the line out of the live list and ends it; tells its speaker when it holds no other.
-    void end(const std::shared_ptr<SpeechInstance>& line);
+    void end(std::shared_ptr<SpeechInstance> line);
     [[nodiscard]] bool holdsLineFor(const ISpeechable* speaker) const;
 
     static inline ScopedInstance<SpeechManager, Scope::Level> _instance;
