@@ -1,5 +1,7 @@
 #include "hud/Hud.hpp"
 
+#include "reactions/HudSpeaker.hpp"
+#include "reactions/SpeechInstance.hpp"
 #include "board/DumpTruck.hpp"
 #include "constants/Depths.hpp"
 #include "hud/PauseMenu.hpp"
@@ -60,6 +62,7 @@ std::string Hud::capitalise(const std::string& html)
 void Hud::addedToStage(platform::Event& event)
 {
     MovieSprite::addedToStage(event);
+    HudSpeaker::instance()->attach(std::dynamic_pointer_cast<IHudSpeaker>(self()));
     const double scale = AnimationCollection::globalScale;
 
     playAnimation("UIBar");
@@ -120,6 +123,15 @@ void Hud::sayHtml(const std::string& html)
         _speech->setHtmlText(shown);
     }
 }
+
+void Hud::say(const std::shared_ptr<SpeechInstance>& line)
+{
+    if (line) {
+        sayHtml(line->getHTMLText());
+    }
+}
+
+void Hud::clearSelected() {}
 
 void Hud::removeSpeechBubble(platform::Event* /*event*/)
 {

@@ -12,6 +12,7 @@
 // One per level: the play state makes it with instance(), sets `grid`, adds
 // it (which builds it) and names the level; destroy() (or the end of the
 // level) drops it.
+#include "reactions/IHudSpeaker.hpp"
 #include "vantorgame/MovieSprite.hpp"
 #include "vantorgame/Scopes.hpp"
 
@@ -25,7 +26,7 @@ class Grid;
 class NavigationMap;
 class PipeText;
 
-class Hud : public MovieSprite {
+class Hud : public MovieSprite, public IHudSpeaker {
 public:
     static constexpr std::uint32_t CAPTION_COLOUR = 0x7D7E68;
     static constexpr std::uint32_t SPEECH_COLOUR = 0xBA7B34;
@@ -43,7 +44,11 @@ public:
     /// Shows a line's HTML in capitals (the markup as it is); nothing before the HUD is built.
     void sayHtml(const std::string& html);
     /// Empties the speech line.
-    void removeSpeechBubble(platform::Event* event = nullptr);
+    void removeSpeechBubble(platform::Event* event = nullptr) override;
+    /// The speech queue's line for the HUD (the gas and leak countdowns).
+    void say(const std::shared_ptr<SpeechInstance>& line) override;
+    /// The piece panel drops its selection and the preview pipe goes.
+    void clearSelected() override;
 
     /// The bar's own frame, then one step of the piece panel.
     void update() override;

@@ -1,8 +1,13 @@
 #include "reactions/ResponseManager.hpp"
 
 #include "actors/Animal.hpp"
+#include "actors/Bomber.hpp"
+#include "actors/CrackBomber.hpp"
+#include "actors/FailedBomber.hpp"
 #include "board/FlowController.hpp"
 #include "board/Grid.hpp"
+#include "board/IPlayScreen.hpp"
+#include "board/PathFinder.hpp"
 #include "board/Pipe.hpp"
 #include "board/Terrain.hpp"
 #include "board/Tile.hpp"
@@ -14,10 +19,12 @@
 #include "effects/EffectBase.hpp"
 #include "effects/EffectFactory.hpp"
 #include "gameaudio/PipeSounds.hpp"
+#include "platform/system/Trace.hpp"
 #include "reactions/Boss.hpp"
 #include "reactions/Farmer.hpp"
 #include "reactions/SpeechManager.hpp"
 #include "settings/GameSettings.hpp"
+#include "settings/PlatformSettings.hpp"
 #include "utils/ArrayUtils.hpp"
 
 #include <algorithm>
@@ -61,7 +68,9 @@ void ResponseManager::respondToThreatLevel(Tile* tile)
             }
         }
     };
-    // The walkers (graffiti vandal, failed and crack bombers) come with their own classes.
+    // The graffiti vandal comes with its own class.
+    each(lists.farmerThreatForFailedBomber, [&] { failBombOnRandomTile(); });
+    each(lists.farmerThreatForCrackBomber, [&] { crackPipeOnRandomTile(); });
     each(lists.treesForTreeHugger, [&] { spawnTreeHugger(); });
     each(lists.farmerThreatForRandomTargetProtester, [&] { spawnSingleProtester(); });
     each(lists.farmerThreatForProtester, [&] { spawnDoubleProtester(); });
@@ -188,6 +197,123 @@ void ResponseManager::spawnProtesters(const std::string& kind)
             return;
         }
     }
+}
+
+std::shared_ptr<Tile> ResponseManager::soundPipeAtOrBeside(const std::shared_ptr<Tile>& tile) const
+{
+    const auto board = grid.lock();
+    if (!tile || !board) {
+        return nullptr;
+    }
+    if (!tile->pipe || !tile->pipe->isBroken) {
+        return tile;
+    }
+    for (const auto& side : TileUtils::getConnected(*tile, board->tiles)) {
+        if (side->pipe && side->pipe->type != PipeTypes::NONE && !side->pipe->isBroken) {
+            return side;
+        }
+    }
+    return nullptr;
+}
+
+void ResponseManager::sendWalker(const std::shared_ptr<Actor>& walker, const Tile& target, const std::string& operation)
+{
+    const auto board = grid.lock();
+    auto finder = PathFinder::instanceIfAny();
+    std::optional<PathFinder::TilePath> way;
+    if (finder) {
+        way = finder->pathFromEdge(target, [](const Tile& t) { return TileUtils::isTraversable(t); });
+    }
+    PathFinder::TilePath tiles;
+    if (way && !way->empty()) {
+        tiles = std::move(*way);
+    } else {
+        platform::trace(operation + " no path, jumping to target");
+        if (board) {
+            tiles.push_back(board->getTileByIndex(target.tileI, target.tileJ));
+        }
+    }
+    if (tiles.empty() || !tiles.front()) {
+        return;
+    }
+    const double half = PlatformSettings::TILE_HALF_WIDTH;
+    auto points = TileUtils::convertTilePathToPointPath(tiles, half, half);
+    platform::Point entry = TileUtils::findClosestEdge(*tiles.front());
+    entry.x += half;
+    entry.y += half;
+    points.insert(points.begin(), entry);
+    walker->setPosition(entry.x, entry.y);
+    walker->setPath(std::move(points));
+    if (IPlayScreen* screen = IPlayScreen::current()) {
+        screen->addToScreen(walker);
+    }
+}
+
+void ResponseManager::crackPipeOnRandomTile()
+{
+    const auto board = grid.lock();
+    if (GameSettings::gameLockedforEndOfRound || !board) {
+        return;
+    }
+    if (auto tile = board->getRandomTileWithPipe()) {
+        crackPipeOnTile(tile);
+    }
+}
+
+void ResponseManager::crackPipeOnTile(const std::shared_ptr<Tile>& tile)
+{
+    if (GameSettings::gameLockedforEndOfRound) {
+        return;
+    }
+    if (CrackBomber::instances > 0) {
+        spawnSingleProtester();
+        return;
+    }
+    const auto target = soundPipeAtOrBeside(tile);
+    if (!target) {
+        return;
+    }
+    auto bomber = std::make_shared<CrackBomber>();
+    bomber->target = target;
+    sendWalker(bomber, *target, "crackPipeOnTile()");
+}
+
+void ResponseManager::failBombOnRandomTile()
+{
+    const auto board = grid.lock();
+    if (GameSettings::gameLockedforEndOfRound || !board) {
+        return;
+    }
+    const auto picked = board->getRandomTileWithPipe();
+    if (!picked) {
+        return;
+    }
+    if (FailedBomber::instances > 0) {
+        spawnSingleProtester();
+        return;
+    }
+    const auto target = soundPipeAtOrBeside(picked);
+    if (!target) {
+        return;
+    }
+    auto bomber = std::make_shared<FailedBomber>();
+    bomber->target = target;
+    sendWalker(bomber, *target, "failBombOnRandomTile()");
+}
+
+void ResponseManager::explodePipeline()
+{
+    if (GameSettings::gameLockedforEndOfRound) {
+        return;
+    }
+    auto flow = FlowController::instanceIfAny();
+    if (!flow || flow->getChain().empty()) {
+        return;
+    }
+    const auto target = flow->getChain().back();
+    auto bomber = std::make_shared<Bomber>();
+    bomber->target = target;
+    sendWalker(bomber, *target, "explodePipeline()");
 }
 
 void ResponseManager::destroy()

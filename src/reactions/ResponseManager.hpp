@@ -14,6 +14,7 @@
 
 namespace zozizav {
 
+class Actor;
 class Animal;
 class Grid;
 class Tile;
@@ -40,6 +41,13 @@ public:
     void spawnTreeHugger();
     void spawnSingleProtester();
     void spawnDoubleProtester();
+    /// A crack bomber to a random piped tile (one at a time: else the two-protester group).
+    void crackPipeOnRandomTile();
+    void crackPipeOnTile(const std::shared_ptr<Tile>& tile);
+    /// A failed bomber to a random piped tile, one at a time in the same way.
+    void failBombOnRandomTile();
+    /// A pipeline bomber to the chain's last tile; every call sends another.
+    void explodePipeline();
 
     /// Forgets the board; the next instance() is a fresh director.
     void destroy();
@@ -47,6 +55,10 @@ public:
 private:
     void raiseThreat(Tile* tile);
     void spawnProtesters(const std::string& kind);
+    /// The tile, or when its pipe is broken its first side neighbour with a sound pipe; null for none.
+    [[nodiscard]] std::shared_ptr<Tile> soundPipeAtOrBeside(const std::shared_ptr<Tile>& tile) const;
+    /// Puts the walker outside the board's edge nearest the target and sends it in to the target.
+    void sendWalker(const std::shared_ptr<Actor>& walker, const Tile& target, const std::string& operation);
 
     static inline ScopedInstance<ResponseManager, Scope::Level> _instance;
 };
