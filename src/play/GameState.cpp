@@ -18,10 +18,17 @@
 #include "effects/EffectFactory.hpp"
 #include "effects/PipelineExplosion.hpp"
 #include "gameaudio/PipeMusic.hpp"
+#include "hud/Hud.hpp"
+#include "hud/LetterBox.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/system/Trace.hpp"
+#include "reactions/Boss.hpp"
+#include "reactions/Farmer.hpp"
+#include "reactions/ResponseManager.hpp"
+#include "reactions/Speakers.hpp"
+#include "reactions/SpeechManager.hpp"
 #include "save/LoadedLevels.hpp"
 #include "settings/GameConstants.hpp"
 #include "settings/GameSettings.hpp"
@@ -34,6 +41,7 @@
 #include "states/CreditsState.hpp"
 #include "states/IGameShell.hpp"
 #include "states/MenuState.hpp"
+#include "ui/JoystickCursor.hpp"
 #include "utils/GeneralUtils.hpp"
 #include "vantorgame/AnimationCollection.hpp"
 #include "vantorgame/MovieSprite.hpp"
@@ -266,7 +274,12 @@ void GameState::updateBoard()
 
 void GameState::updateReactions()
 {
-    // Farmer::instance()->update(), then Boss::instance()->update().
+    if (auto farmer = Farmer::instanceIfAny()) {
+        farmer->update();
+    }
+    if (auto boss = Boss::instanceIfAny()) {
+        boss->update();
+    }
 }
 
 void GameState::updateFlow()
@@ -278,13 +291,13 @@ void GameState::updateFlow()
 
 void GameState::updateHud()
 {
-    // Hud::instance()->update(): a second step of its bar and piece panel in the frame.
+    // A second step of the bar and its piece panel in the frame.
+    if (auto hud = Hud::instanceIfAny()) {
+        hud->update();
+    }
 }
 
-void GameState::updateSpeech()
-{
-    // SpeechManager::instance()->update().
-}
+void GameState::updateSpeech() { SpeechManager::instance()->update(); }
 
 void GameState::startFlowWhenComplete()
 {
@@ -305,8 +318,8 @@ void GameState::levelStartSpeechUpdate()
     }
     const auto grid = getGrid();
     const std::string levelName = SessionInfo::instance()->levelName;
-    if (levelName == "17") {
-        say(Speaker::Boss, "pipeOnRoad");
+    if (const std::string line = GameSettings::hackSpeechForLevelStart(levelName); !line.empty()) {
+        say(Speaker::Boss, line);
     }
     sayOpeningLine(grid ? grid->name : levelName);
 }
@@ -340,20 +353,29 @@ bool GameState::pipelineThreatLives() const { return Bomber::instances > 0 || Pi
 
 std::int32_t GameState::farmerThreat() const
 {
-    // Farmer::instance()->threat.
-    return 0;
+    const auto farmer = Farmer::instanceIfAny();
+    return farmer ? farmer->threat() : 0;
 }
 
 // ---- build steps of parts to come -----------------------------------------------------
 
 void GameState::makeReactions()
 {
-    // Farmer and Boss at (FARMER_X, FARMER_Y) and (BOSS_X, BOSS_Y) on METERS; Boss::maxBudget = budget.
+    auto farmer = Farmer::instance();
+    farmer->setPosition(PlatformSettings::FARMER_X, PlatformSettings::FARMER_Y);
+    addChild(farmer);
+    auto boss = Boss::instance();
+    boss->setPosition(PlatformSettings::BOSS_X, PlatformSettings::BOSS_Y);
+    addChild(boss);
+    boss->maxBudget = SessionInfo::instance()->budget;
 }
 
 void GameState::makeHud()
 {
-    // Hud::instance(): its grid, added on UI, setLevelName(levelName).
+    auto hud = Hud::instance();
+    hud->grid = getGrid();
+    addChild(hud);
+    hud->setLevelName(SessionInfo::instance()->levelName);
 }
 
 void GameState::makeInput()
@@ -361,10 +383,7 @@ void GameState::makeInput()
     // InputHandler: setStage, setGrid, init, lastActionAt = Ticker elapsed; previewTile = _previewPipe.
 }
 
-void GameState::linkResponsesToBoard()
-{
-    // ResponseManager::instance()->grid = the board.
-}
+void GameState::linkResponsesToBoard() { ResponseManager::instance()->grid = getGrid(); }
 
 void GameState::mapNavigation()
 {
@@ -385,24 +404,35 @@ void GameState::clearMusicTensionSource()
     }
 }
 
-void GameState::showCharacters(bool /*visible*/)
+void GameState::showCharacters(bool visible)
 {
-    // Farmer and Boss shown or hidden.
+    if (auto farmer = Farmer::instanceIfAny()) {
+        farmer->setVisible(visible);
+    }
+    if (auto boss = Boss::instanceIfAny()) {
+        boss->setVisible(visible);
+    }
 }
 
 void GameState::showLetterBox()
 {
-    // LetterBox::instance() added to the stage.
+    if (platform::Stage* stage = this->stage()) {
+        stage->addChild(LetterBox::instance());
+    }
 }
 
 void GameState::destroyLetterBox()
 {
-    // LetterBox::instanceIfAny()->destroy().
+    if (auto box = LetterBox::instanceIfAny()) {
+        box->destroy();
+    }
 }
 
 void GameState::clearNavigation()
 {
-    // JoystickCursor::instanceIfAny()->useNavigationMap(nullptr).
+    if (auto cursor = JoystickCursor::instanceIfAny()) {
+        cursor->useNavigationMap(nullptr);
+    }
 }
 
 void GameState::keyboardHandler(platform::KeyboardEvent& /*event*/)
@@ -414,23 +444,43 @@ void GameState::keyboardHandler(platform::KeyboardEvent& /*event*/)
 
 // The reactions and the speech queue are wired here as they are built; until then
 // the board's calls up are heard and traced, never lost silently.
-void GameState::pipeBuilt(Tile& /*tile*/) {}
+void GameState::pipeBuilt(Tile& tile) { ResponseManager::instance()->pipeBuilt(tile); }
 
-void GameState::incrementFarmerThreat(Tile* /*tile*/) {}
+void GameState::incrementFarmerThreat(Tile* tile) { ResponseManager::instance()->incrementFarmerThreat(tile); }
 
-void GameState::explodePipeline() {}
+void GameState::explodePipeline() { ResponseManager::instance()->explodePipeline(); }
 
-void GameState::say(Speaker /*speaker*/, const std::string& id, const std::string& /*searchFor*/,
-                    const std::string& /*replaceWith*/)
+void GameState::say(Speaker speaker, const std::string& id, const std::string& searchFor,
+                    const std::string& replaceWith)
 {
-    platform::trace("SPEECH: no speech queue for \"" + id + "\"");
+    std::vector<std::string> search;
+    std::vector<std::string> replace;
+    if (!searchFor.empty()) {
+        search.push_back(searchFor);
+        replace.push_back(replaceWith);
+    }
+    SpeechManager::instance()->sayById(id, Speakers::of(speaker), std::move(search), std::move(replace));
 }
 
-void GameState::stopSaying(const std::string& /*id*/) {}
+void GameState::stopSaying(const std::string& id)
+{
+    if (auto queue = SpeechManager::instanceIfAny()) {
+        queue->stop(id);
+    }
+}
 
-bool GameState::isSaying(const std::string& /*id*/) const { return false; }
+bool GameState::isSaying(const std::string& id) const
+{
+    const auto queue = SpeechManager::instanceIfAny();
+    return queue && queue->isSaying(id);
+}
 
-void GameState::clearHudLine() { platform::trace("SPEECH: no HUD line to clear"); }
+void GameState::clearHudLine()
+{
+    if (auto hud = Hud::instanceIfAny()) {
+        hud->removeSpeechBubble();
+    }
+}
 
 // ---- the level's end ------------------------------------------------------------------
 

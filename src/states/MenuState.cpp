@@ -9,6 +9,7 @@
 #include "states/IGameShell.hpp"
 #include "states/CreditsState.hpp"
 #include "ui/CustomButton.hpp"
+#include "ui/JoystickCursor.hpp"
 #include "ui/PipeText.hpp"
 #include "utils/GeneralUtils.hpp"
 #include "vantorgame/AnimationCollection.hpp"
@@ -75,6 +76,8 @@ void MenuState::create()
         addChild(_credits);
         stage()->addEventListener(platform::KeyboardEvent::KEY_DOWN, this, &MenuState::switchToFullscreen);
         _listensForKeys = true;
+    } else {
+        startArcadeMode();
     }
 
     _version = std::make_shared<PipeText>();
@@ -86,6 +89,18 @@ void MenuState::create()
     PipeMusic& music = PipeMusic::instance();
     music.setWorldMusic(0);
     music.play(PipeMusic::AMBIENCE);
+}
+
+void MenuState::startArcadeMode()
+{
+    // No buttons: Enter on the cursor (or any release) starts a new game.
+    platform::Stage* stage = this->stage();
+    auto cursor = JoystickCursor::instance();
+    cursor->setShowFocus(false);
+    stage->addChild(cursor);
+    stage->setPointerVisible(false);
+    stage->addEventListener(platform::MouseEvent::MOUSE_UP, this, &MenuState::newGame);
+    _listensForReleases = true;
 }
 
 std::shared_ptr<CustomButton> MenuState::createButton(const std::string& caption, double x, double y, Handler handler)
@@ -144,6 +159,12 @@ void MenuState::destroy()
             stage->removeEventListener(platform::KeyboardEvent::KEY_DOWN, this, &MenuState::switchToFullscreen);
         }
         _listensForKeys = false;
+    }
+    if (_listensForReleases) {
+        if (platform::Stage* stage = this->stage()) {
+            stage->removeEventListener(platform::MouseEvent::MOUSE_UP, this, &MenuState::newGame);
+        }
+        _listensForReleases = false;
     }
     const std::pair<std::shared_ptr<CustomButton>*, Handler> buttons[] = {
         {&_new, &MenuState::newGame}, {&_continue, &MenuState::continueGame}, {&_credits, &MenuState::credits}};

@@ -6,7 +6,9 @@
 //
 // "New Game" and "Level Select" lead to screens of their own that are not
 // built yet: until they are, those two buttons do nothing. In arcade mode the
-// menu shows no buttons and takes no keys.
+// menu shows no buttons and takes no keys: the joystick cursor stands on the
+// stage with its frame hidden, the system pointer is hidden, and any pointer
+// release (Enter on the cursor) starts a new game.
 #include "vantorgame/BasicState.hpp"
 
 #include <memory>
@@ -48,7 +50,11 @@ private:
     std::shared_ptr<CustomButton> _continue;
     std::shared_ptr<CustomButton> _credits;
     std::shared_ptr<PipeText> _version;
+    /// Arcade mode: the cursor on the stage, the system pointer hidden, any release starts a game.
+    void startArcadeMode();
+
     bool _listensForKeys = false;
+    bool _listensForReleases = false;
 };
 
 } // namespace zozizav
