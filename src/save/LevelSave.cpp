@@ -186,6 +186,12 @@ LevelSave::ThreatList threatsFromAmf(RecordReader& reader, std::string_view memb
                 level = wholeNumberFromText(*text);
             }
         }
+        if (level && list.size() >= LevelSave::MAX_THREAT_ENTRIES) {
+            // Each entry can send a walker at once; a hostile file could hold millions.
+            reader.note(std::string(member), "more than " + std::to_string(LevelSave::MAX_THREAT_ENTRIES) +
+                                                 " entries; the rest dropped");
+            break;
+        }
         if (level) {
             list.push_back(*level);
         } else {

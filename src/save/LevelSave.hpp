@@ -42,6 +42,8 @@ public:
     using ThreatList = ThreatLists::List;
 
     static constexpr std::string_view CLASS_ALIAS = "LevelSave";
+    /// Entries kept of each threat list read from a file; duplicates under the cap stay.
+    static constexpr std::size_t MAX_THREAT_ENTRIES = 32;
 
     /// The level name, such as "01"; empty for none.
     std::string name;

@@ -344,5 +344,27 @@ TEST_F(LevelSaveTest, NormalisesTablesToTheBoard)
     EXPECT_TRUE(notes.empty());
 }
 
+TEST_F(LevelSaveTest, AThreatListIsCappedWithANoteAndKeepsItsRepeatsUnderTheCap)
+{
+    Array fines;
+    for (int i = 0; i < 100000; ++i) {
+        fines.dense.emplace_back(3);
+    }
+    Array graffiti;
+    graffiti.dense = {Value(2), Value(2), Value(5)};
+    Object record("LevelSave");
+    record.sealed.set("farmerThreatForFine", fines);
+    record.sealed.set("farmerThreatForGraffiti", graffiti);
+
+    std::vector<std::string> notes;
+    auto read = LevelSave::fromAmf(record, notes);
+    ASSERT_TRUE(read) << read.error();
+    EXPECT_EQ(read.value().threats.farmerThreatForFine, ThreatLists::List(LevelSave::MAX_THREAT_ENTRIES, 3));
+    EXPECT_EQ(read.value().threats.farmerThreatForGraffiti, (ThreatLists::List{2, 2, 5}));
+    EXPECT_EQ(std::count_if(notes.begin(), notes.end(),
+                            [](const std::string& note) { return note.rfind("farmerThreatForFine", 0) == 0; }),
+              1);
+}
+
 } // namespace
 } // namespace zozizav
