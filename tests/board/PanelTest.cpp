@@ -1,5 +1,6 @@
 #include "kit/BoardKit.hpp"
 
+#include "board/InputHandler.hpp"
 #include "board/PathFinder.hpp"
 #include "board/RandomSelectableTileSelector.hpp"
 #include "board/UITile.hpp"
@@ -290,4 +291,35 @@ TEST(PieceGenerator, WithoutARouteTheDrawIsUniform)
         p.board.host.random().push(6 / 8.0 + 0.01);
         EXPECT_EQ(p.panel->pickRandomPiece(), std::string(level) == "05" ? P::HORIZONTAL : P::HORIZONTAL_RESEVOIR);
     }
+}
+
+TEST(PiecePanel, ARefusedDropKeepsTheSelectionForTheNextPress)
+{
+    PanelBoard p;
+    p.show();
+    auto input = InputHandler::instance();
+    input->setStage(&p.board.host.stage());
+    input->setGrid(p.board.grid);
+    input->setPanel(p.panel);
+    input->init();
+
+    const auto& slot = *p.panel->selectableTiles()[1];
+    const std::string kind = slot.pipe->type;
+    p.pressSlot(slot);
+    EXPECT_EQ(input->previewTile()->type, kind);
+    // Let go over the panel: off the board, away from the truck.
+    p.board.host.pointerUp(slot.x() + 20, slot.y() + 20);
+    p.board.host.step(1);
+    EXPECT_EQ(input->previewTile()->type, P::NONE);
+    EXPECT_EQ(p.panel->selectedIndex(), 1);
+
+    const double x = PlatformSettings::GRID_X + 65 * 3 + 30;
+    const double y = PlatformSettings::GRID_Y + 65 * 3 + 30;
+    p.board.host.pointerDown(x, y);
+    p.board.host.step(1);
+    EXPECT_EQ(input->previewTile()->type, kind);
+    p.board.host.pointerUp(x, y);
+    p.board.host.step(1);
+    EXPECT_EQ(p.board.tile(3, 3).pipe->type, kind);
+    EXPECT_EQ(p.panel->mode(), Panel::REMOVE_SELECTED);
 }

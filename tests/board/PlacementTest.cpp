@@ -349,3 +349,15 @@ TEST(Placement, OnlyAnimalsOnTheTileAndItsSidesReact)
     }
     EXPECT_EQ(near, (std::vector<std::pair<int, int>>{{4, 4}, {4, 5}}));
 }
+
+TEST(Placement, InJoystickModeTheCursorsFocusIsThePointer)
+{
+    Placement p;
+    GameSettings::arcadeModeActive = true;
+    InputHandler::arcadePointer = [] { return std::optional<platform::Point>({centreX(6), centreY(2)}); };
+    p.drop(P::VERTICAL, 1, 1);
+    EXPECT_EQ(p.board.tile(6, 2).pipe->type, P::VERTICAL);
+    EXPECT_EQ(p.board.tile(1, 1).pipe->type, P::NONE);
+    InputHandler::arcadePointer = nullptr;
+    GameSettings::arcadeModeActive = false;
+}
