@@ -361,3 +361,51 @@ TEST(Placement, InJoystickModeTheCursorsFocusIsThePointer)
     InputHandler::arcadePointer = nullptr;
     GameSettings::arcadeModeActive = false;
 }
+
+namespace {
+/// A play screen whose warnings about water come as tutorials, which end the drag.
+class TutorialScreen : public boardkit::RecordingScreen {
+public:
+    void say(Speaker speaker, const std::string& id, const std::string& searchFor = {},
+             const std::string& replaceWith = {}) override
+    {
+        RecordingScreen::say(speaker, id, searchFor, replaceWith);
+        if (id == "pipeOnWater") {
+            if (auto input = InputHandler::instanceIfAny()) {
+                input->clearPreview();
+            }
+        }
+    }
+};
+} // namespace
+
+TEST(Placement, AWarningShownAsATutorialEndsTheDrop)
+{
+    Board board;
+    board.grid.reset();
+    board.root->changeState<TutorialScreen>();
+    board.host.step(2);
+    board.state = dynamic_cast<boardkit::RecordingScreen*>(board.root->getState().get());
+    ASSERT_NE(dynamic_cast<TutorialScreen*>(board.state), nullptr);
+    board.grid = board.state->makeBoard();
+    board.load(boardkit::emptyLevel());
+    board.ground(5, 5, TerrainTypes::WATER_1);
+    board.tile(5, 5).addEffect(std::make_shared<ProbeEffect>(EffectTypes::OPEN_PIPE_LEAK, false));
+
+    auto panel = std::make_shared<OnePiecePanel>();
+    panel->kind = P::VERTICAL;
+    auto input = InputHandler::instance();
+    input->setStage(&board.host.stage());
+    input->setGrid(board.grid);
+    input->setPanel(panel);
+    input->init();
+    SessionInfo::instance()->budget = 1000;
+    board.host.pointerDown(centreX(5), centreY(5));
+    board.host.pointerUp(centreX(5), centreY(5));
+    board.host.step(1);
+    // Without the tutorial the leak would have been plugged.
+    EXPECT_EQ(board.tile(5, 5).pipe->type, P::NONE);
+    EXPECT_TRUE(board.tile(5, 5).hasEffect(EffectTypes::OPEN_PIPE_LEAK));
+    EXPECT_EQ(SessionInfo::instance()->budget, 1000);
+    EXPECT_EQ(panel->replaced, 0);
+}
