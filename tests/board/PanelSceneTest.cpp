@@ -17,7 +17,10 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "platform/formats/Xml.hpp"
+
 #include <filesystem>
+#include <set>
 
 using namespace zozizav;
 using P = PipeTypes;
@@ -48,7 +51,8 @@ struct Scene {
     std::shared_ptr<Grid> grid;
     BoardArtFirst assets;
 
-    Scene()
+    /// With `only`, just those animations, converted to sheets as the game shows them.
+    explicit Scene(const std::set<std::string>* only = nullptr)
     {
         Scopes::end(Scope::Run);
         GameData::init();
@@ -57,8 +61,21 @@ struct Scene {
         if (!config.load_file(path.c_str())) {
             throw std::logic_error("no configuration");
         }
+        if (only) {
+            for (pugi::xml_node movieclips : config.document_element().children("movieclips")) {
+                for (pugi::xml_node node : platform::Xml::descendants(movieclips, "animation")) {
+                    if (!only->contains(node.attribute("id").value())) {
+                        node.parent().remove_child(node);
+                    }
+                }
+            }
+        }
         AnimationCollection::resetInstance();
-        AnimationCollection::instance().init(config, assets);
+        auto& cache = AnimationCollection::instance();
+        cache.init(config, assets);
+        while (only && !cache.isInitComplete()) {
+            cache.initUpdate();
+        }
         output = std::make_shared<SoundOutput>(
             platform::Audio::Settings{platform::Audio::Output::Null, "/nonexistent-app-folder", 8000});
         SoundOutput::install(output);
@@ -90,6 +107,20 @@ struct Scene {
     }
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
+
+    /// Every animation a sprite on the screen plays, sprites inside sprites included.
+    void collect(std::set<std::string>& ids) const { collect(*state, ids); }
+    static void collect(const platform::DisplayObjectContainer& container, std::set<std::string>& ids)
+    {
+        for (const auto& child : container.childList()) {
+            if (const auto* sprite = dynamic_cast<const MovieSprite*>(child.get())) {
+                ids.insert(sprite->animation());
+            }
+            if (const auto* nested = dynamic_cast<const platform::DisplayObjectContainer*>(child.get())) {
+                collect(*nested, ids);
+            }
+        }
+    }
 };
 
 std::string picture(const std::string& name)
@@ -101,9 +132,17 @@ std::string picture(const std::string& name)
 
 } // namespace
 
-TEST(PanelScene, APieceGoesFromThePanelOntoTheBoardAndAnotherIntoTheTruck)
+namespace {
+
+/// The scene; pictures are written only when `shoot`; `seen` gathers the animations played.
+void play(Scene& scene, bool shoot, std::set<std::string>& seen)
 {
-    Scene scene;
+    auto capture = [&](const std::string& name) {
+        scene.collect(seen);
+        if (shoot) {
+            ASSERT_TRUE(scene.host.capture(picture(name)));
+        }
+    };
     LevelSave level = boardkit::emptyLevel(P::START_RIGHT, 0, 4, P::END_LEFT, 10, 4);
     level.name = "12";
     for (int i = 3; i < 6; ++i) {
@@ -114,6 +153,7 @@ TEST(PanelScene, APieceGoesFromThePanelOntoTheBoardAndAnotherIntoTheTruck)
     SessionInfo::instance()->dumpTruckWasEnabledOnPreviousLevel = true;
     SessionInfo::instance()->budget = 2000;
     ASSERT_TRUE(scene.grid->load(level));
+    scene.collect(seen);
     FlowController::instance()->init(scene.grid);
     FlowController::instance()->setChain(scene.grid->getChain());
     PathFinder::instance()->init(*scene.grid);
@@ -145,7 +185,7 @@ TEST(PanelScene, APieceGoesFromThePanelOntoTheBoardAndAnotherIntoTheTruck)
         }
     };
     frames(1);
-    ASSERT_TRUE(scene.host.capture(picture("1-start")));
+    capture("1-start");
 
     // Slot 1 of the selectable row, dragged to tile (1, 4) beside the start.
     const double slotY = 68;
@@ -155,27 +195,43 @@ TEST(PanelScene, APieceGoesFromThePanelOntoTheBoardAndAnotherIntoTheTruck)
     EXPECT_EQ(input->previewTile()->type, kind);
     scene.host.pointerMove(scene.grid->x + 65 * 1.5 + 10, scene.grid->y + 65 * 4.5 - 10);
     frames(1);
-    ASSERT_TRUE(scene.host.capture(picture("2-dragging")));
+    capture("2-dragging");
     scene.host.pointerUp(scene.grid->x + 65 * 1.5, scene.grid->y + 65 * 4.5);
     frames(2);
     EXPECT_EQ(scene.grid->getTileByIndex(1, 4)->pipe->type, kind);
     EXPECT_NE(panel->mode(), RandomSelectableTileSelector::IDLE);
-    ASSERT_TRUE(scene.host.capture(picture("3-cycling")));
+    capture("3-cycling");
     frames(1);
-    ASSERT_TRUE(scene.host.capture(picture("4-cycling")));
+    capture("4-cycling");
     frames(4);
     EXPECT_EQ(panel->mode(), RandomSelectableTileSelector::IDLE);
-    ASSERT_TRUE(scene.host.capture(picture("5-laid")));
+    capture("5-laid");
 
     // Slot 3 into the truck.
     scene.host.pointerDown(350.5 + 66 * 3, slotY);
     frames(1);
     scene.host.pointerMove(truck->centerX(), truck->centerY());
     frames(1);
-    ASSERT_TRUE(scene.host.capture(picture("6-over-the-truck")));
+    capture("6-over-the-truck");
     scene.host.pointerUp(truck->centerX(), truck->centerY());
     frames(8);
     EXPECT_EQ(truck->dumpCount(), 1);
     EXPECT_EQ(input->previewTile()->type, P::NONE);
-    ASSERT_TRUE(scene.host.capture(picture("7-dumped")));
+    capture("7-dumped");
+}
+
+} // namespace
+
+TEST(PanelScene, APieceGoesFromThePanelOntoTheBoardAndAnotherIntoTheTruck)
+{
+    // A first run finds the animations on show; the second, with just those
+    // converted as the game converts them, is the one drawn.
+    std::set<std::string> seen;
+    {
+        Scene first;
+        play(first, false, seen);
+    }
+    Scene scene(&seen);
+    std::set<std::string> again;
+    play(scene, true, again);
 }
