@@ -107,6 +107,15 @@ TEST(PiecePanel, AReplacementShiftsThePiecesAndEndsIdleAfterTwelveSteps)
     // Without a selection nothing starts.
     p.panel->replaceSelectedTile();
     EXPECT_EQ(p.panel->mode(), Panel::IDLE);
+
+    // The teardown takes every slot, piece and blueprint with it.
+    const std::weak_ptr<UITile> slot = preview[0];
+    const std::weak_ptr<MovieSprite> blueprint = preview[0]->bluePrintPipe;
+    p.panel->destroy();
+    EXPECT_EQ(p.panel->numChildren(), 0);
+    EXPECT_TRUE(p.panel->selectableTiles().empty());
+    EXPECT_TRUE(slot.expired() || slot.lock()->isDestroyed());
+    EXPECT_TRUE(blueprint.expired() || blueprint.lock()->isDestroyed());
 }
 
 TEST(PiecePanel, APressOnAPreviewSelectsNothing)

@@ -409,3 +409,40 @@ TEST(Placement, AWarningShownAsATutorialEndsTheDrop)
     EXPECT_EQ(SessionInfo::instance()->budget, 1000);
     EXPECT_EQ(panel->replaced, 0);
 }
+
+TEST(Placement, AMatchingPieceOnABrokenPipeStartsARepairThatTakesNoSecond)
+{
+    Placement p;
+    std::vector<std::string> repairs;
+    InputHandler::makeRepair = [&repairs](bool wasFilling, const std::string& kind) {
+        repairs.push_back(kind + (wasFilling ? " filling" : " dry"));
+        return std::make_shared<ProbeEffect>(EffectTypes::PIPE_REPAIR, false);
+    };
+    holdGas(p.board.tile(4, 4), P::HORIZONTAL, FillTypes::HORIZONTAL_RIGHT);
+    p.board.tile(4, 4).pipe->isBroken = true;
+    p.drop(P::HORIZONTAL_RESEVOIR, 4, 4);
+    EXPECT_EQ(repairs, std::vector<std::string>{"horizontalResevoir dry"});
+    EXPECT_TRUE(p.board.tile(4, 4).hasEffect(EffectTypes::PIPE_REPAIR));
+    // The broken pipe stays until the repair lays the new one; the piece is charged and used.
+    EXPECT_EQ(p.board.tile(4, 4).pipe->type, P::HORIZONTAL);
+    EXPECT_EQ(SessionInfo::instance()->budget, 900);
+    EXPECT_EQ(p.panel->replaced, 1);
+
+    p.board.sounds->played.clear();
+    p.drop(P::HORIZONTAL, 4, 4);
+    EXPECT_EQ(repairs.size(), 1U);
+    EXPECT_TRUE(p.board.sounds->played.empty());
+    EXPECT_EQ(SessionInfo::instance()->budget, 900);
+}
+
+TEST(Placement, APieceBeyondTheBudgetIsLaidWithTheBossesWarning)
+{
+    Placement p;
+    SessionInfo::instance()->budget = 50;
+    PipeSounds::instance().bossGruntAfterPlacement = false;
+    p.drop(P::VERTICAL, 4, 4);
+    EXPECT_EQ(p.board.tile(4, 4).pipe->type, P::VERTICAL);
+    EXPECT_EQ(SessionInfo::instance()->budget, -50);
+    EXPECT_EQ(p.board.state->calls, std::vector<std::string>{"say Boss overBudget"});
+    EXPECT_TRUE(PipeSounds::instance().bossGruntAfterPlacement);
+}
