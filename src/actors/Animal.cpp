@@ -14,7 +14,7 @@ Animal::Animal() { depth = Depths::ANIMALS; }
 
 void Animal::addedToStage(platform::Event& event)
 {
-    MovieSprite::addedToStage(event);
+    Actor::addedToStage(event);
     if (IPlayScreen* screen = IPlayScreen::current()) {
         _grid = screen->getGrid();
     }
@@ -29,7 +29,7 @@ void Animal::addedToStage(platform::Event& event)
 
 void Animal::update()
 {
-    MovieSprite::update();
+    Actor::update();
     if (!_animalConfig || !_isAlive) {
         return;
     }
@@ -57,7 +57,7 @@ void Animal::destroy()
     _grid.reset();
     _current.reset();
     _animalConfig.reset();
-    MovieSprite::destroy();
+    Actor::destroy();
 }
 
 } // namespace zozizav

@@ -4,7 +4,7 @@
 // on the play screen it grazes in its kind's idle clip (from a random frame,
 // so that a herd does not move in step) and keeps track of the tile under it.
 #include "definitions/AnimalDefinition.hpp"
-#include "vantorgame/MovieSprite.hpp"
+#include "actors/Actor.hpp"
 
 #include <memory>
 #include <string>
@@ -14,7 +14,7 @@ namespace zozizav {
 class Grid;
 class Tile;
 
-class Animal : public MovieSprite {
+class Animal : public Actor {
 public:
     Animal();
 

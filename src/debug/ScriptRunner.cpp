@@ -98,11 +98,21 @@ std::optional<Key> namedKey(const std::string& name, bool shift)
         {"tab", Keyboard::TAB, 9},          {"backspace", Keyboard::BACKSPACE, 8},
         {"left", Keyboard::LEFT, 0},        {"up", Keyboard::UP, 0},          {"right", Keyboard::RIGHT, 0},
         {"down", Keyboard::DOWN, 0},
+        {"pageup", Keyboard::PAGE_UP, 0},   {"pagedown", Keyboard::PAGE_DOWN, 0},
+        {"home", Keyboard::HOME, 0},        {"end", Keyboard::END, 0},
+        {"insert", Keyboard::INSERT, 0},    {"delete", Keyboard::DELETE, 127},
+        {"-", Keyboard::MINUS, '-'},        {"minus", Keyboard::MINUS, '-'},
+        {"=", Keyboard::EQUAL, '='},        {"equals", Keyboard::EQUAL, '='},
+        {",", Keyboard::COMMA, ','},        {"comma", Keyboard::COMMA, ','},
+        {".", Keyboard::PERIOD, '.'},       {"period", Keyboard::PERIOD, '.'},
+        {"/", Keyboard::SLASH, '/'},        {"slash", Keyboard::SLASH, '/'},
     };
     for (const auto& named : NAMED) {
         if (key == named.name) {
-            // Shift+Space types no space, as the window host has it.
-            return Key{named.code, shift && named.code == Keyboard::SPACE ? 0 : named.charCode};
+            // With Shift, space and punctuation type nothing the window host could
+            // know without the keyboard layout.
+            const bool printable = named.charCode >= 32 && named.charCode < 127;
+            return Key{named.code, shift && printable ? 0 : named.charCode};
         }
     }
     return std::nullopt;

@@ -8,7 +8,9 @@
 //   drag X1 Y1 X2 Y2 N            press, a frame, N moves along the line with a frame each,
 //                                 release, a frame
 //   key NAME | keyup NAME         A, 7, Enter, Space, Escape, Tab, Backspace, Left, Up,
-//                                 Right, Down, F1 .. F12, with "Shift+" in front for Shift
+//                                 Right, Down, PageUp, PageDown, Home, End, Insert, Delete,
+//                                 F1 .. F12, - = , . / (or Minus, Equals, Comma, Period,
+//                                 Slash), with "Shift+" in front for Shift
 //   seed N                        the random source from now on: a generator seeded with N
 //   wait-for-state NAME [MAX]     step until the screen's stateName() is NAME (MAX 900)
 //   # ...                         a comment; blank lines are skipped

@@ -4,8 +4,18 @@
 #include "effects/BirdRoosting.hpp"
 #include "effects/ChildrenPlayingEffect.hpp"
 #include "effects/ChildrenPlayingSecondTileEffect.hpp"
+#include "effects/CrackedPipeEffect.hpp"
+#include "effects/LeakOnPipe.hpp"
+#include "effects/OpenPipeLeak.hpp"
+#include "effects/PipeRepair.hpp"
+#include "effects/PoisonedTile.hpp"
+#include "effects/WaterLeak.hpp"
 #include "constants/EffectTypes.hpp"
+#include "effects/PipelineExplosion.hpp"
 #include "effects/StationaryProtesterGroup.hpp"
+#include "effects/TimeBombForCrack.hpp"
+#include "effects/TimeBombForExplosion.hpp"
+#include "effects/TimeBombForFailure.hpp"
 
 namespace zozizav {
 
@@ -36,22 +46,22 @@ void EffectCollection::init()
         {E::STATIONARY_PROTESTERS_45_SECONDS, make<DoubleStationaryProtester>(), false, D::ACTORS, true},
         {E::STATIONARY_PROTESTERS_60_SECONDS, make<TripleStationaryProtester>(), false, D::ACTORS, true},
         {E::GRAFFITI, nullptr, true, D::EFFECTS, false},
-        {E::TIME_BOMB_FOR_FAILURE, nullptr, true, D::ACTORS, false},
-        {E::TIME_BOMB_FOR_CRACK, nullptr, true, D::ACTORS, false},
-        {E::TIME_BOMB_FOR_EXPLOSION, nullptr, true, D::ACTORS, false},
+        {E::TIME_BOMB_FOR_FAILURE, make<TimeBombForFailure>(), true, D::ACTORS, false},
+        {E::TIME_BOMB_FOR_CRACK, make<TimeBombForCrack>(), true, D::ACTORS, false},
+        {E::TIME_BOMB_FOR_EXPLOSION, make<TimeBombForExplosion>(), true, D::ACTORS, false},
         {E::FINE, nullptr, true, D::FINES_INJUNCTIONS, false},
         {E::INJUNCTION, nullptr, true, D::FINES_INJUNCTIONS, false},
         {E::WIND_ON_CORN, nullptr, true, D::UNDER_PIPES, false},
         {E::CHILDREN_PLAYING, make<ChildrenPlayingEffect>(), false, D::EFFECTS, true},
         {E::CHILDREN_PLAYING_SECOND_TILE, make<ChildrenPlayingSecondTileEffect>(), false, D::EFFECTS, false},
         {E::CHILDREN_BALL, nullptr, true, D::EFFECTS, false},
-        {E::CRACKED_PIPE, nullptr, true, D::EFFECTS, false},
-        {E::LEAK, nullptr, true, D::EFFECTS, false},
-        {E::OPEN_PIPE_LEAK, nullptr, true, D::EFFECTS, false},
-        {E::WATER_LEAK, nullptr, false, D::EFFECTS, false},
-        {E::PIPELINE_EXPLOSION, nullptr, false, D::EFFECTS, false},
-        {E::POISONED_TILE, nullptr, true, D::EFFECTS, false},
-        {E::PIPE_REPAIR, nullptr, false, D::REPAIRS, false},
+        {E::CRACKED_PIPE, make<CrackedPipeEffect>(), true, D::EFFECTS, false},
+        {E::LEAK, make<LeakOnPipe>(), true, D::EFFECTS, false},
+        {E::OPEN_PIPE_LEAK, make<OpenPipeLeak>(), true, D::EFFECTS, false},
+        {E::WATER_LEAK, make<WaterLeak>(), false, D::EFFECTS, false},
+        {E::PIPELINE_EXPLOSION, make<PipelineExplosion>(), false, D::EFFECTS, false},
+        {E::POISONED_TILE, make<PoisonedTile>(), true, D::EFFECTS, false},
+        {E::PIPE_REPAIR, make<PipeRepair>(), false, D::REPAIRS, false},
         {E::BIRD_ROOSTING, make<BirdRoosting>(), true, D::EFFECTS, true},
         {E::BEAR, nullptr, false, D::UNDER_PIPES, false},
     };

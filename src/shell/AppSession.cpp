@@ -9,8 +9,14 @@
 
 namespace zozizav {
 
+platform::Folders::Settings AppSession::folderNames()
+{
+    return {"zozizav", "Zozizav", "ZOZIZAV_APP_DIR", "ZOZIZAV_DOCUMENTS_DIR", "ZOZIZAV_STORAGE_DIR"};
+}
+
 AppSession::AppSession(platform::Host& host, platform::Audio::Output output)
 {
+    platform::Folders::configure(folderNames());
     resetProcessState();
     _output = std::make_shared<SoundOutput>(
         platform::Audio::Settings{output, platform::Folders::application().path(), 44100});

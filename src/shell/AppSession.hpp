@@ -11,6 +11,7 @@
 // scope when it starts (whatever an earlier run left) and when it ends.
 #include "platform/host/Host.hpp"
 #include "platform/media/Audio.hpp"
+#include "platform/storage/Folders.hpp"
 
 #include <memory>
 
@@ -27,6 +28,9 @@ public:
     AppSession& operator=(const AppSession&) = delete;
 
     [[nodiscard]] Dravel_Mobile& game() { return *_game; }
+
+    /// The game's folder names and their ZOZIZAV_* overrides, given to the runtime first.
+    [[nodiscard]] static platform::Folders::Settings folderNames();
 
     /// Ends the run scope: empties what start-up fills, as if the process had just begun.
     static void resetProcessState();

@@ -3,6 +3,8 @@
 #include "platform/display/Stage.hpp"
 #include "platform/events/Keyboard.hpp"
 #include "settings/GameSettings.hpp"
+#include "settings/SavedSettings.hpp"
+#include "settings/SessionInfo.hpp"
 #include "gameaudio/PipeMusic.hpp"
 #include "states/IGameShell.hpp"
 #include "states/CreditsState.hpp"
@@ -11,6 +13,7 @@
 #include "utils/GeneralUtils.hpp"
 #include "vantorgame/AnimationCollection.hpp"
 #include "vantorgame/MovieSprite.hpp"
+#include "vantorgame/SavedData.hpp"
 #include "vantorgame/VantorGame.hpp"
 
 namespace zozizav {
@@ -109,7 +112,18 @@ void MenuState::switchToFullscreen(platform::KeyboardEvent& event)
 
 void MenuState::newGame(platform::MouseEvent& /*event*/)
 {
-    // Nothing yet: the play screen that a new game opens is not built.
+    if (auto session = SessionInfo::instanceIfAny()) {
+        session->destroy();
+    }
+    GameSettings::highestUnlockedLevel = 0;
+    SavedData(SavedSettings::SAVE_NAME).clearAllData();
+    dropSpeechQueue();
+    IGameShell::instance().playLevel();
+}
+
+void MenuState::dropSpeechQueue()
+{
+    // SpeechManager::instanceIfAny()->destroy(): the next queue reads the tutorial list afresh.
 }
 
 void MenuState::continueGame(platform::MouseEvent& /*event*/)

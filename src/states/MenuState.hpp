@@ -43,6 +43,7 @@ protected:
     void create() override;
 
 private:
+    static void dropSpeechQueue();
     std::shared_ptr<CustomButton> _new;
     std::shared_ptr<CustomButton> _continue;
     std::shared_ptr<CustomButton> _credits;

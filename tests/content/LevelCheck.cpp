@@ -23,7 +23,7 @@
 #include "platform/host/HeadlessHost.hpp"
 #include "platform/storage/Folder.hpp"
 #include "platform/system/Trace.hpp"
-#include "save/LevelSource.hpp"
+#include "level-source/LevelSource.hpp"
 #include "settings/GameConstants.hpp"
 #include "settings/GameSettings.hpp"
 #include "save/LevelFiles.hpp"

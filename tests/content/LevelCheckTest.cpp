@@ -2,7 +2,7 @@
 // the small fixture level made to break it.
 #include "content/LevelCheck.hpp"
 #include "platform/storage/Folder.hpp"
-#include "save/LevelSource.hpp"
+#include "level-source/LevelSource.hpp"
 #include "save/LevelFiles.hpp"
 
 #include <gtest/gtest.h>

@@ -62,6 +62,8 @@ public:
           _app("ZOZIZAV_APP_DIR", app.string()), _documents("ZOZIZAV_DOCUMENTS_DIR", documents.string()),
           _storage("ZOZIZAV_STORAGE_DIR", storage.string())
     {
+        // The overrides above are the game's names, as a session gives them.
+        platform::Folders::configure(zozizav::AppSession::folderNames());
         fs::create_directories(root);
         if (!appFolder) {
             fs::create_directories(app);

@@ -1,4 +1,4 @@
-#include "save/LevelSource.hpp"
+#include "level-source/LevelSource.hpp"
 
 #include "constants/PipeTypes.hpp"
 

@@ -1,5 +1,8 @@
 #include "vantorgame/SavedData.hpp"
 
+#include "platform/storage/Folders.hpp"
+#include "shell/AppSession.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,6 +20,7 @@ protected:
                ("saved-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir);
+        platform::Folders::configure(AppSession::folderNames());
         ::setenv("ZOZIZAV_STORAGE_DIR", _dir.c_str(), 1);
     }
     void TearDown() override

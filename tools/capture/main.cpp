@@ -18,24 +18,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int usage()
+const char* const USAGE =
+    "usage: capture [--documents DIR] [--storage DIR] (SCRIPT | -e COMMAND ...)\n"
+    "Runs the game without a window and sound to the null device, following the script\n"
+    "(a file, or one command for each -e), one command a line:\n"
+    "  frames N                      step N frames\n"
+    "  shot FILE.png                 capture the stage as it is now\n"
+    "  down X Y | move X Y | up X Y  pointer in stage coordinates (1024 x 768),\n"
+    "                                delivered by the next frame\n"
+    "  drag X1 Y1 X2 Y2 N            press, N moves, release, a frame after each\n"
+    "  key NAME | keyup NAME         A, 7, Enter, Space, Escape, Tab, Backspace, Left,\n"
+    "                                Up, Right, Down, F1 .. F12; Shift+B for Shift\n"
+    "  seed N                        seed the random source with N\n"
+    "  wait-for-state NAME [MAX]     step until the screen is NAME (at most MAX\n"
+    "                                frames, 900 unless given)\n"
+    "  # ...                         a comment\n"
+    "Example: capture -e 'wait-for-state MenuState' -e 'frames 2' -e 'shot title.png'\n"
+    "The application folder is $ZOZIZAV_APP_DIR, else the build's.\n";
+
+// Wrong arguments: why, then the usage.
+int refuse(const std::string& reason)
 {
-    std::cerr << "usage: capture [--documents DIR] [--storage DIR] (SCRIPT | -e COMMAND ...)\n"
-                 "Runs the game without a window and sound to the null device, following the script\n"
-                 "(a file, or one command for each -e), one command a line:\n"
-                 "  frames N                      step N frames\n"
-                 "  shot FILE.png                 capture the stage as it is now\n"
-                 "  down X Y | move X Y | up X Y  pointer in stage coordinates (1024 x 768),\n"
-                 "                                delivered by the next frame\n"
-                 "  drag X1 Y1 X2 Y2 N            press, N moves, release, a frame after each\n"
-                 "  key NAME | keyup NAME         A, 7, Enter, Space, Escape, Tab, Backspace, Left,\n"
-                 "                                Up, Right, Down, F1 .. F12; Shift+B for Shift\n"
-                 "  seed N                        seed the random source with N\n"
-                 "  wait-for-state NAME [MAX]     step until the screen is NAME (at most MAX\n"
-                 "                                frames, 900 unless given)\n"
-                 "  # ...                         a comment\n"
-                 "Example: capture -e 'wait-for-state MenuState' -e 'frames 2' -e 'shot title.png'\n"
-                 "The application folder is $ZOZIZAV_APP_DIR, else the build's.\n";
+    std::cerr << "capture: " << reason << '\n' << USAGE;
     return 2;
 }
 
@@ -64,21 +68,30 @@ int main(int argc, char** argv)
     bool haveInline = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--documents" && i + 1 < argc) {
+        if (arg == "--help" || arg == "-h") {
+            std::cout << USAGE;
+            return 0;
+        }
+        if ((arg == "--documents" || arg == "--storage" || arg == "-e") && i + 1 == argc) {
+            return refuse(arg + " needs a value");
+        }
+        if (arg == "--documents") {
             documents = argv[++i];
-        } else if (arg == "--storage" && i + 1 < argc) {
+        } else if (arg == "--storage") {
             storage = argv[++i];
-        } else if (arg == "-e" && i + 1 < argc) {
+        } else if (arg == "-e") {
             commandLines += std::string(argv[++i]) + "\n";
             haveInline = true;
-        } else if (!arg.empty() && arg[0] != '-' && scriptFile.empty()) {
-            scriptFile = arg;
+        } else if (!arg.empty() && arg[0] == '-') {
+            return refuse("unknown argument " + arg);
+        } else if (!scriptFile.empty()) {
+            return refuse("one script only, not also " + arg);
         } else {
-            return usage();
+            scriptFile = arg;
         }
     }
     if (haveInline == !scriptFile.empty()) {
-        return usage();
+        return refuse(haveInline ? "a script file or -e commands, not both" : "no script: a file or -e COMMAND");
     }
 
     std::string script = commandLines;

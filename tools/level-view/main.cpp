@@ -14,7 +14,7 @@
 #include "art/board/BoardArt.hpp"
 #include "board/DumpTruck.hpp"
 #include "board/FlowController.hpp"
-#include "play/GameState.hpp"
+#include "board/ViewScreen.hpp"
 #include "board/Grid.hpp"
 #include "collections/AnimalCollection.hpp"
 #include "collections/EndCollection.hpp"
@@ -34,6 +34,7 @@
 #include "settings/GameSettings.hpp"
 #include "save/LevelFiles.hpp"
 #include "settings/SessionInfo.hpp"
+#include "shell/AppSession.hpp"
 #include "art/ZozizavMovieSpriteAssets.hpp"
 #include "board/GameData.hpp"
 #include "vantorgame/AnimationCollection.hpp"
@@ -102,10 +103,10 @@ public:
         _host.stage().addChild(_root);
         {
             platform::TraceCapture stateSwitch; // its progress lines say nothing about the level
-            _root->changeState<GameState>();
+            _root->changeState<ViewScreen>();
             _host.step(1);
         }
-        _screen = GameState::current();
+        _screen = dynamic_cast<ViewScreen*>(IPlayScreen::current());
         if (!_screen) {
             throw std::logic_error("level-view: the play screen did not start");
         }
@@ -160,7 +161,7 @@ private:
 
     platform::HeadlessHost _host;
     std::shared_ptr<Root> _root;
-    GameState* _screen = nullptr;
+    ViewScreen* _screen = nullptr;
     bool _loaded = false;
 };
 
@@ -255,14 +256,33 @@ void print(const std::vector<std::string>& lines)
 
 } // namespace
 
+constexpr const char* USAGE = "usage: level-view LEVEL.lvl OUT.png\n"
+                              "Draws the level file onto the board as the play screen shows it and writes\n"
+                              "the screen to OUT.png; prints what reading and loading it traced.\n";
+
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: level-view LEVEL.lvl OUT.png\n");
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(USAGE, stdout);
+            return 0;
+        }
+        if (!arg.empty() && arg[0] == '-') {
+            std::fprintf(stderr, "level-view: unknown argument %s\n%s", arg.c_str(), USAGE);
+            return 2;
+        }
+        files.push_back(arg);
+    }
+    if (files.size() != 2) {
+        std::fprintf(stderr, "level-view: a level file and a picture file, not %zu argument(s)\n%s", files.size(),
+                     USAGE);
         return 2;
     }
-    const fs::path in = argv[1];
-    const std::string out = argv[2];
+    platform::Folders::configure(AppSession::folderNames());
+    const fs::path in = files[0];
+    const std::string out = files[1];
     platform::TraceCapture traces;
     std::vector<std::string> report;
     auto printReport = [&] {

@@ -1,5 +1,5 @@
 // The level compiler: turns a level source (levels/NN.txt, its format is
-// described in src/save/LevelSource.hpp) into the level file the game reads,
+// described in tools/level-source/LevelSource.hpp) into the level file the game reads,
 // written with the game's own level record and AMF3 writer.
 //
 // Usage: levelc SOURCE.txt OUT.lvl
@@ -11,24 +11,40 @@
 // fault as "SOURCE:line:column: what"), 2 for wrong arguments.
 #include "platform/storage/Folder.hpp"
 #include "save/LevelSave.hpp"
-#include "save/LevelSource.hpp"
+#include "level-source/LevelSource.hpp"
 #include "save/LevelFiles.hpp"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 using namespace zozizav;
 
 int main(int argc, char** argv)
 {
     namespace fs = std::filesystem;
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: levelc SOURCE.txt OUT.lvl\n");
+    constexpr const char* usage = "usage: levelc SOURCE.txt OUT.lvl\n"
+                                  "Compiles a level source into the level file the game reads.\n";
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+        if (!arg.empty() && arg[0] == '-') {
+            std::fprintf(stderr, "levelc: unknown argument %s\n%s", arg.c_str(), usage);
+            return 2;
+        }
+        files.push_back(arg);
+    }
+    if (files.size() != 2) {
+        std::fprintf(stderr, "levelc: a source and a level file, not %zu argument(s)\n%s", files.size(), usage);
         return 2;
     }
-    const fs::path source = argv[1];
-    const fs::path out = argv[2];
+    const fs::path source = files[0];
+    const fs::path out = files[1];
     const std::string name = LevelFiles::levelNameFromFileName(out.filename().string());
     if (out.extension() != LevelFiles::EXTENSION || name.empty()) {
         std::fprintf(stderr, "levelc: %s is not a level file name (NAME.lvl)\n", out.string().c_str());

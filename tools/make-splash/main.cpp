@@ -16,7 +16,26 @@
 int main(int argc, char** argv)
 {
     using zozizav::TitleDrawer;
-    const std::string out = argc > 1 ? argv[1] : std::string(ZZ_SOURCE_DIR) + "/app/Default-Landscape.png";
+    constexpr const char* usage = "usage: make-splash [OUT.png]\n"
+                                  "Paints the logo screen's splash picture, by default into the source tree's\n"
+                                  "app/Default-Landscape.png.\n";
+    std::string out = std::string(ZZ_SOURCE_DIR) + "/app/Default-Landscape.png";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+        if (!arg.empty() && arg[0] == '-') {
+            std::fprintf(stderr, "make-splash: unknown argument %s\n%s", arg.c_str(), usage);
+            return 2;
+        }
+        if (i > 1) {
+            std::fprintf(stderr, "make-splash: one picture file only, not also %s\n%s", arg.c_str(), usage);
+            return 2;
+        }
+        out = arg;
+    }
     auto shape = std::make_shared<platform::Shape>();
     zozizav::Canvas pen(shape->graphics());
     TitleDrawer::splash(pen);

@@ -67,6 +67,8 @@ public:
     static constexpr const char* MOUSE_OUT = "mouseOut";
     static constexpr const char* ROLL_OVER = "rollOver";
     static constexpr const char* ROLL_OUT = "rollOut";
+    /// Goes to the object under the pointer and bubbles; `delta` says how far.
+    static constexpr const char* MOUSE_WHEEL = "mouseWheel";
 
     MouseEvent(std::string type, bool bubbles, double atStageX, double atStageY)
         : Event(std::move(type), bubbles), stageX(atStageX), stageY(atStageY)
@@ -80,6 +82,8 @@ public:
     double localY = 0;
     bool shiftKey = false;
     bool buttonDown = false;
+    /// Wheel notches, positive away from the user (mouseWheel only).
+    int delta = 0;
 };
 
 class KeyboardEvent : public Event {
@@ -96,6 +100,17 @@ public:
     unsigned charCode = 0;
     bool shiftKey;
     bool repeat;
+};
+
+/// Typed text, sent to the keyboard focus (or the stage) and bubbling, after
+/// the key presses that typed it.
+class TextEvent : public Event {
+public:
+    static constexpr const char* TEXT_INPUT = "textInput";
+
+    TextEvent(std::string type, std::string typed) : Event(std::move(type), true), text(std::move(typed)) {}
+
+    std::string text; ///< UTF-8
 };
 
 } // namespace platform

@@ -45,6 +45,10 @@ void InputRouter::deliver(const InputRecord& record)
         onPointer(*p);
     } else if (const auto* k = std::get_if<KeyInput>(&record)) {
         onKey(*k);
+    } else if (const auto* t = std::get_if<TextInput>(&record)) {
+        onText(*t);
+    } else if (const auto* wheel = std::get_if<WheelInput>(&record)) {
+        onWheel(*wheel);
     } else if (const auto* w = std::get_if<WindowInput>(&record)) {
         onWindow(*w);
     }
@@ -152,15 +156,41 @@ void InputRouter::onPointer(const PointerInput& input)
     }
 }
 
-void InputRouter::onKey(const KeyInput& input)
+std::shared_ptr<DisplayObject> InputRouter::keyTarget() const
 {
     std::shared_ptr<DisplayObject> target = _stage->focus();
-    if (!target) {
-        target = _stage;
-    }
+    return target ? target : _stage;
+}
+
+void InputRouter::onKey(const KeyInput& input)
+{
+    auto target = keyTarget();
     KeyboardEvent event(input.down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, input.keyCode, input.shift,
                         input.repeat);
     event.charCode = input.charCode;
+    target->dispatchEvent(event);
+}
+
+void InputRouter::onText(const TextInput& input)
+{
+    if (input.text.empty()) {
+        return;
+    }
+    TextEvent event(TextEvent::TEXT_INPUT, input.text);
+    keyTarget()->dispatchEvent(event);
+}
+
+void InputRouter::onWheel(const WheelInput& input)
+{
+    if (input.delta == 0) {
+        return;
+    }
+    _pointer = {input.stageX, input.stageY};
+    auto target = targetAt(_pointer);
+    moveOver(target, false);
+    MouseEvent event(MouseEvent::MOUSE_WHEEL, true, _pointer.x, _pointer.y);
+    event.buttonDown = _buttonDown;
+    event.delta = input.delta;
     target->dispatchEvent(event);
 }
 

@@ -12,7 +12,8 @@
 // when the release hits the object that the press hit and that object is
 // still on the stage.
 //
-// Keys go to the stage's focus, or the stage. The stage gets deactivate when
+// Keys and typed text go to the stage's focus, or the stage; the wheel to the
+// object under its point, as a bubbling mouseWheel. The stage gets deactivate when
 // the window loses the focus or is minimised, and activate when it is focused
 // and shown again; repeated records of the same state send nothing.
 #include "platform/display/Stage.hpp"
@@ -41,6 +42,9 @@ public:
 private:
     void onPointer(const PointerInput& input);
     void onKey(const KeyInput& input);
+    void onText(const TextInput& input);
+    void onWheel(const WheelInput& input);
+    [[nodiscard]] std::shared_ptr<DisplayObject> keyTarget() const;
     void onWindow(const WindowInput& input);
     [[nodiscard]] std::shared_ptr<DisplayObject> targetAt(Point p) const;
     [[nodiscard]] bool onOurStage(const DisplayObject& object) const;

@@ -14,6 +14,7 @@
 #include "platform/host/Host.hpp"
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -31,6 +32,10 @@ public:
     void click(double stageX, double stageY);
     void keyDown(unsigned keyCode, bool shift = false, bool repeat = false, unsigned charCode = 0);
     void keyUp(unsigned keyCode, bool shift = false);
+    /// Text typed (UTF-8), as the window host hands on what the system's text input composed.
+    void typeText(const std::string& text) { queueInput(TextInput{text}); }
+    /// The wheel turned `delta` notches over a point (positive: away from the user).
+    void wheel(double stageX, double stageY, int delta) { queueInput(WheelInput{stageX, stageY, delta}); }
     void windowChange(WindowInput::Change change) { queueInput(WindowInput{change}); }
 
     [[nodiscard]] ManualClock& clock() { return *_clock; }

@@ -75,6 +75,8 @@ WindowHost::WindowHost(const std::string& title, RenderFunction renderer)
     }
     // The stage is opaque: the texture replaces what is under it.
     SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
+    // Typed text comes as the layout composes it (shifted and non-ASCII characters too).
+    SDL_StartTextInput();
     _wakeEvent = SDL_RegisterEvents(1);
     upload();
     present();
@@ -200,6 +202,20 @@ void WindowHost::handle(const SDL_Event& event)
         queueInput(PointerInput{action, p.x, p.y, shiftHeld(SDL_GetModState())});
         break;
     }
+    case SDL_MOUSEWHEEL: {
+        int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        if (notches == 0) {
+            break;
+        }
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        Point p = letterbox().toStage({double(x), double(y)});
+        queueInput(WheelInput{p.x, p.y, notches});
+        break;
+    }
+    case SDL_TEXTINPUT:
+        queueInput(TextInput{event.text.text});
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         bool down = event.type == SDL_KEYDOWN;

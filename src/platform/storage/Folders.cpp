@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
@@ -43,7 +46,40 @@ fs::path xdgOr(const char* variable, const fs::path& fallback)
     return value.is_absolute() ? value : fallback;
 }
 
+// Given once at start-up, read from any thread.
+std::mutex settingsLock;
+std::optional<Folders::Settings> givenSettings;
+
+bool isPlainName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos
+        && name.find('\0') == std::string::npos;
+}
+
 } // namespace
+
+void Folders::configure(Settings settings)
+{
+    if (!isPlainName(settings.dataName) || !isPlainName(settings.documentsName)) {
+        throw std::logic_error("Folders::configure: the folder names must be plain names, not \"" + settings.dataName
+                               + "\" and \"" + settings.documentsName + "\"");
+    }
+    if (settings.applicationOverride.empty() || settings.documentsOverride.empty()
+        || settings.storageOverride.empty()) {
+        throw std::logic_error("Folders::configure: every override needs the name of its environment variable");
+    }
+    const std::lock_guard lock(settingsLock);
+    givenSettings = std::move(settings);
+}
+
+Folders::Settings Folders::settings()
+{
+    const std::lock_guard lock(settingsLock);
+    if (!givenSettings) {
+        throw std::logic_error("Folders used before Folders::configure gave the application's folder names");
+    }
+    return *givenSettings;
+}
 
 fs::path Folders::executableDirectory()
 {
@@ -57,11 +93,12 @@ fs::path Folders::executableDirectory()
 
 Folder Folders::application()
 {
-    if (std::string dir = environment("ZOZIZAV_APP_DIR"); !dir.empty()) {
+    const Settings names = settings();
+    if (std::string dir = environment(names.applicationOverride.c_str()); !dir.empty()) {
         return Folder(dir, Folder::Access::ReadOnly);
     }
     fs::path exeDir = executableDirectory();
-    fs::path installed = exeDir.parent_path() / "share" / "zozizav";
+    fs::path installed = exeDir.parent_path() / "share" / names.dataName;
     std::error_code ec;
     if (fs::is_directory(installed, ec)) {
         return Folder(installed, Folder::Access::ReadOnly);
@@ -71,18 +108,20 @@ Folder Folders::application()
 
 Folder Folders::documents()
 {
-    if (std::string dir = environment("ZOZIZAV_DOCUMENTS_DIR"); !dir.empty()) {
+    const Settings names = settings();
+    if (std::string dir = environment(names.documentsOverride.c_str()); !dir.empty()) {
         return Folder(dir, Folder::Access::Writable);
     }
-    return Folder(xdgOr("XDG_DOCUMENTS_DIR", home() / "Documents") / "Zozizav", Folder::Access::Writable);
+    return Folder(xdgOr("XDG_DOCUMENTS_DIR", home() / "Documents") / names.documentsName, Folder::Access::Writable);
 }
 
 Folder Folders::storage()
 {
-    if (std::string dir = environment("ZOZIZAV_STORAGE_DIR"); !dir.empty()) {
+    const Settings names = settings();
+    if (std::string dir = environment(names.storageOverride.c_str()); !dir.empty()) {
         return Folder(dir, Folder::Access::Writable);
     }
-    return Folder(xdgOr("XDG_DATA_HOME", home() / ".local" / "share") / "zozizav", Folder::Access::Writable);
+    return Folder(xdgOr("XDG_DATA_HOME", home() / ".local" / "share") / names.dataName, Folder::Access::Writable);
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <malloc.h>
 #include <string>
 
 namespace platform {
@@ -38,21 +39,9 @@ std::optional<std::uint64_t> field(std::string_view status, std::string_view nam
     return std::nullopt;
 }
 
-} // namespace
-
-std::optional<MemoryFigures> Memory::parseStatus(std::string_view status)
+std::optional<std::string> readFile(const char* path)
 {
-    auto resident = field(status, "VmRSS");
-    auto size = field(status, "VmSize");
-    if (!resident || !size) {
-        return std::nullopt;
-    }
-    return MemoryFigures{*resident, *size};
-}
-
-std::optional<MemoryFigures> Memory::current()
-{
-    std::FILE* in = std::fopen("/proc/self/status", "r");
+    std::FILE* in = std::fopen(path, "r");
     if (!in) {
         return std::nullopt;
     }
@@ -63,7 +52,53 @@ std::optional<MemoryFigures> Memory::current()
         text.append(chunk, got);
     }
     std::fclose(in);
-    return parseStatus(text);
+    return text;
+}
+
+} // namespace
+
+std::optional<MemoryFigures> Memory::parseStatus(std::string_view status)
+{
+    auto resident = field(status, "VmRSS");
+    auto size = field(status, "VmSize");
+    if (!resident || !size) {
+        return std::nullopt;
+    }
+    MemoryFigures figures;
+    figures.residentBytes = *resident;
+    figures.virtualBytes = *size;
+    figures.inUseBytes = field(status, "RssAnon").value_or(*resident);
+    return figures;
+}
+
+std::optional<std::uint64_t> Memory::parsePrivate(std::string_view smapsRollup)
+{
+    auto clean = field(smapsRollup, "Private_Clean");
+    auto dirty = field(smapsRollup, "Private_Dirty");
+    if (!clean || !dirty) {
+        return std::nullopt;
+    }
+    return *clean + *dirty;
+}
+
+std::optional<MemoryFigures> Memory::current()
+{
+    auto status = readFile("/proc/self/status");
+    if (!status) {
+        return std::nullopt;
+    }
+    auto figures = parseStatus(*status);
+    if (!figures) {
+        return std::nullopt;
+    }
+    // Kernels before 4.14 have no rollup; the anonymous memory is nearly all private.
+    auto rollup = readFile("/proc/self/smaps_rollup");
+    auto privateBytes = rollup ? parsePrivate(*rollup) : std::nullopt;
+    figures->privateBytes = privateBytes.value_or(figures->inUseBytes);
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    figures->heldBytes = mallinfo2().fordblks;
+#endif
+    return figures;
 }
 
 } // namespace platform

@@ -174,3 +174,28 @@ TEST(InputRouter, ActivatesAndDeactivatesOnFocusAndMinimising)
     }
     EXPECT_EQ(s.log, (Log{"deactivate", "activate", "deactivate", "activate"}));
 }
+
+TEST(InputRouter, TypedTextGoesToTheFocusAndTheWheelToWhatIsUnderIt)
+{
+    Scene s;
+    std::vector<std::string> typed;
+    s.stage->addEventListener(TextEvent::TEXT_INPUT, [&](Event& e) {
+        auto& text = static_cast<TextEvent&>(e);
+        typed.push_back(dynamic_cast<DisplayObject*>(text.target())->name() + ":" + text.text);
+    });
+    s.stage->setName("stage");
+    s.router.deliver(TextInput{"é"});
+    s.stage->setFocus(s.a);
+    s.router.deliver(TextInput{"Ab"});
+    s.router.deliver(TextInput{""}); // nothing typed, nothing sent
+    EXPECT_EQ(typed, (std::vector<std::string>{"stage:é", "a:Ab"}));
+
+    s.listen(*s.panel, {MouseEvent::MOUSE_WHEEL, MouseEvent::MOUSE_OVER});
+    int delta = 0;
+    s.b->addEventListener(MouseEvent::MOUSE_WHEEL, [&](Event& e) { delta = static_cast<MouseEvent&>(e).delta; });
+    s.router.deliver(WheelInput{210, 110, -2});
+    EXPECT_EQ(delta, -2);
+    // The pointer is where the wheel turned: b is under it now.
+    EXPECT_EQ(s.log, (Log{"mouseOver panel b", "mouseWheel panel b"}));
+    EXPECT_EQ(s.router.pointer(), (Point{210, 110}));
+}

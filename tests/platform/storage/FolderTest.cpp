@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
 using namespace platform;
 using testing_support::FullDisk;
 using testing_support::readRaw;
 using testing_support::ScopedEnvironment;
 using testing_support::TemporaryFolder;
+using testing_support::testFolderNames;
 using testing_support::writeRaw;
 namespace fs = std::filesystem;
 
@@ -19,13 +24,15 @@ namespace {
 // Every test runs with a home of its own, so no real folder is ever touched.
 class FolderTest : public ::testing::Test {
 protected:
+    void SetUp() override { Folders::configure(testFolderNames()); }
+
     TemporaryFolder temp;
     ScopedEnvironment home{"HOME", temp.path().string()};
     ScopedEnvironment xdgData{"XDG_DATA_HOME", std::nullopt};
     ScopedEnvironment xdgDocuments{"XDG_DOCUMENTS_DIR", std::nullopt};
-    ScopedEnvironment appOverride{"ZOZIZAV_APP_DIR", std::nullopt};
-    ScopedEnvironment documentsOverride{"ZOZIZAV_DOCUMENTS_DIR", std::nullopt};
-    ScopedEnvironment storageOverride{"ZOZIZAV_STORAGE_DIR", std::nullopt};
+    ScopedEnvironment appOverride{"TESTGAME_APP_DIR", std::nullopt};
+    ScopedEnvironment documentsOverride{"TESTGAME_DOCUMENTS_DIR", std::nullopt};
+    ScopedEnvironment storageOverride{"TESTGAME_STORAGE_DIR", std::nullopt};
 
     std::vector<std::string> entries(const fs::path& dir)
     {
@@ -42,22 +49,22 @@ protected:
 
 TEST_F(FolderTest, DefaultLocationsFollowHomeAndXdg)
 {
-    EXPECT_EQ(Folders::documents().path(), temp / "Documents/Zozizav");
-    EXPECT_EQ(Folders::storage().path(), temp / ".local/share/zozizav");
+    EXPECT_EQ(Folders::documents().path(), temp / "Documents/Testgame");
+    EXPECT_EQ(Folders::storage().path(), temp / ".local/share/testgame");
     {
         ScopedEnvironment data("XDG_DATA_HOME", (temp / "data").string());
         ScopedEnvironment documents("XDG_DOCUMENTS_DIR", (temp / "Docs").string());
-        EXPECT_EQ(Folders::storage().path(), temp / "data/zozizav");
-        EXPECT_EQ(Folders::documents().path(), temp / "Docs/Zozizav");
+        EXPECT_EQ(Folders::storage().path(), temp / "data/testgame");
+        EXPECT_EQ(Folders::documents().path(), temp / "Docs/Testgame");
     }
     {
         // A relative XDG folder is ignored, as the base folder rules say.
         ScopedEnvironment data("XDG_DATA_HOME", "relative/data");
-        EXPECT_EQ(Folders::storage().path(), temp / ".local/share/zozizav");
+        EXPECT_EQ(Folders::storage().path(), temp / ".local/share/testgame");
     }
     fs::path exeDir = Folders::executableDirectory();
     fs::path app = Folders::application().path();
-    EXPECT_TRUE(app == exeDir / "app" || app == exeDir.parent_path() / "share/zozizav") << app;
+    EXPECT_TRUE(app == exeDir / "app" || app == exeDir.parent_path() / "share/testgame") << app;
     EXPECT_FALSE(Folders::application().writable());
     EXPECT_TRUE(Folders::documents().writable());
     EXPECT_TRUE(Folders::storage().writable());
@@ -67,9 +74,9 @@ TEST_F(FolderTest, DefaultLocationsFollowHomeAndXdg)
 
 TEST_F(FolderTest, OverridesWinAndWritableFoldersAppearOnFirstUse)
 {
-    ScopedEnvironment app("ZOZIZAV_APP_DIR", (temp / "app").string());
-    ScopedEnvironment documents("ZOZIZAV_DOCUMENTS_DIR", (temp / "docs/nested").string());
-    ScopedEnvironment storage("ZOZIZAV_STORAGE_DIR", (temp / "store").string());
+    ScopedEnvironment app("TESTGAME_APP_DIR", (temp / "app").string());
+    ScopedEnvironment documents("TESTGAME_DOCUMENTS_DIR", (temp / "docs/nested").string());
+    ScopedEnvironment storage("TESTGAME_STORAGE_DIR", (temp / "store").string());
     EXPECT_EQ(Folders::application().path(), temp / "app");
     EXPECT_EQ(Folders::documents().path(), temp / "docs/nested");
     EXPECT_EQ(Folders::storage().path(), temp / "store");
@@ -90,6 +97,47 @@ TEST_F(FolderTest, OverridesWinAndWritableFoldersAppearOnFirstUse)
     EXPECT_FALSE(refused.ok());
     EXPECT_NE(refused.error().find("read only"), std::string::npos) << refused.error();
     EXPECT_FALSE(fs::exists(temp / "app/config.xml"));
+}
+
+TEST_F(FolderTest, NamesThatAreNotPlainAreRefusedAndTheGivenOnesKept)
+{
+    const auto names = testFolderNames();
+    struct Case {
+        const char* what;
+        Folders::Settings settings;
+    };
+    const std::vector<Case> cases = {
+        {"a data name with a separator", {"a/b", "Testgame", "A", "D", "S"}},
+        {"a documents name that climbs", {"testgame", "..", "A", "D", "S"}},
+        {"an empty data name", {"", "Testgame", "A", "D", "S"}},
+        {"an empty documents name", {"testgame", "", "A", "D", "S"}},
+        {"no application override", {"testgame", "Testgame", "", "D", "S"}},
+        {"no documents override", {"testgame", "Testgame", "A", "", "S"}},
+        {"no storage override", {"testgame", "Testgame", "A", "D", ""}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THROW(Folders::configure(c.settings), std::logic_error) << c.what;
+    }
+    EXPECT_EQ(Folders::settings().documentsName, names.documentsName);
+    EXPECT_EQ(Folders::settings().storageOverride, names.storageOverride);
+    EXPECT_EQ(Folders::documents().path(), temp / "Documents/Testgame");
+}
+
+// In a fresh process of its own, where no names were given yet.
+TEST(FoldersUnnamed, AskingBeforeTheNamesAreGivenIsAProgrammingError)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto asks = [](Folder (*ask)()) {
+        try {
+            (void)ask();
+        } catch (const std::logic_error&) {
+            std::exit(7);
+        }
+        std::exit(0);
+    };
+    EXPECT_EXIT(asks(&Folders::application), ::testing::ExitedWithCode(7), "");
+    EXPECT_EXIT(asks(&Folders::documents), ::testing::ExitedWithCode(7), "");
+    EXPECT_EXIT(asks(&Folders::storage), ::testing::ExitedWithCode(7), "");
 }
 
 TEST_F(FolderTest, ListsRegularFilesSortedByName)

@@ -15,6 +15,7 @@ using testing_support::FullDisk;
 using testing_support::readRaw;
 using testing_support::ScopedEnvironment;
 using testing_support::TemporaryFolder;
+using testing_support::testFolderNames;
 using testing_support::writeRaw;
 namespace fs = std::filesystem;
 using Value = KeyValueStore::Value;
@@ -23,8 +24,10 @@ namespace {
 
 class KeyValueStoreTest : public ::testing::Test {
 protected:
+    void SetUp() override { Folders::configure(testFolderNames()); }
+
     TemporaryFolder temp;
-    ScopedEnvironment storage{"ZOZIZAV_STORAGE_DIR", (temp / "storage").string()};
+    ScopedEnvironment storage{"TESTGAME_STORAGE_DIR", (temp / "storage").string()};
     Folder folder{temp / "storage", Folder::Access::Writable};
 
     fs::path storeFile(const std::string& name) const { return temp / ("storage/" + name + ".sqlite"); }
@@ -178,7 +181,7 @@ TEST_F(KeyValueStoreTest, AFailedWriteIsReportedAndKeepsTheOldValue)
 TEST_F(KeyValueStoreTest, WithoutAUsableFolderValuesLiveInMemoryAndEveryChangeSaysSo)
 {
     writeRaw(temp / "blocker", "a file where the folder should be");
-    ScopedEnvironment blocked("ZOZIZAV_STORAGE_DIR", (temp / "blocker/zozizav").string());
+    ScopedEnvironment blocked("TESTGAME_STORAGE_DIR", (temp / "blocker/testgame").string());
     TraceCapture traces;
     KeyValueStore store("Settings");
     EXPECT_FALSE(store.persistent());

@@ -1,6 +1,9 @@
 #pragma once
 // Test helpers: a fresh folder removed afterwards, an environment variable set
-// for a scope, and a simulated full disk.
+// for a scope, a simulated full disk, and the folder names of a made-up
+// application.
+#include "platform/storage/Folders.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -14,6 +17,13 @@
 #include <string>
 
 namespace testing_support {
+
+/// Names of an application of the tests' own, so that what the runtime finds
+/// can only have come from what it was given.
+inline platform::Folders::Settings testFolderNames()
+{
+    return {"testgame", "Testgame", "TESTGAME_APP_DIR", "TESTGAME_DOCUMENTS_DIR", "TESTGAME_STORAGE_DIR"};
+}
 
 class TemporaryFolder {
 public:

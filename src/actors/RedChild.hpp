@@ -1,0 +1,11 @@
+#pragma once
+#include "actors/RunningChild.hpp"
+
+namespace zozizav {
+
+class RedChild final : public RunningChild {
+public:
+    RedChild();
+};
+
+} // namespace zozizav
