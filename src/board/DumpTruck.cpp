@@ -80,6 +80,10 @@ void DumpTruck::addedToStage(platform::Event& event)
         screen->addChild(_window);
     }
     setMask(_window);
+    if (startX == UNSET || startY == UNSET) {
+        startX = int(x());
+        startY = int(y());
+    }
     _lastTick = Ticker::instance().elapsed();
     playAnimation("dumpTruck");
     if (!_fillBars) {
@@ -109,10 +113,17 @@ void DumpTruck::update()
     _timeSpent += now - _lastTick;
     _lastTick = now;
     const double p = double(_timeSpent) / double(COOLDOWN);
+    // Off the stage it has no parking place to drive from; the trip's time still counts.
+    const bool parked = startX != UNSET;
     if (p >= 1) {
-        setX(startX);
+        if (parked) {
+            setX(startX);
+        }
         _dumpCount = 0;
         _timeSpent = 0;
+        return;
+    }
+    if (!parked) {
         return;
     }
     const double out = p < 0.5 ? 2 * p : 2 - 2 * p;

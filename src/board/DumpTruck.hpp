@@ -12,11 +12,12 @@
 //
 // One truck per level, enrolled in the level scope: instance() makes it on first
 // use, destroy() (or the end of the level) drops it. The play state places it
-// and sets startX from its parked x before it reaches the stage.
+// before it reaches the stage, where it takes that place as its parking spot.
 #include "vantorgame/MovieSprite.hpp"
 #include "vantorgame/Scopes.hpp"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -58,9 +59,11 @@ public:
 
     /// What a full truck costs.
     static constexpr std::int32_t DUMP_COST = 50;
-    /// The parked position, whole numbers; only x is used.
-    int startX = 0;
-    int startY = 0;
+    /// The parked position, whole numbers; only x is used. Unless set before,
+    /// the truck takes its position when it reaches the stage.
+    static constexpr int UNSET = std::numeric_limits<int>::min();
+    int startX = UNSET;
+    int startY = UNSET;
 
     /// The gauge (one bar per piece) and, while full and unpaused, the trip.
     void update() override;

@@ -19,6 +19,8 @@
 #include "constants/TerrainTypes.hpp"
 #include "effects/EffectBase.hpp"
 #include "effects/EffectFactory.hpp"
+#include "effects/GasCloudDissipate.hpp"
+#include "effects/PipeRepair.hpp"
 #include "gameaudio/PipeSounds.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/events/Event.hpp"
@@ -39,19 +41,7 @@ namespace {
 constexpr double TRUCK_REACH = 100;
 constexpr const char* SPEECH_BUBBLE = "speechbubble";
 
-// The gas flow's own steps; a build without them lays pieces that wait for the gas.
-template <class P> void startFilling(P& pipe)
-{
-    if constexpr (requires { pipe.fill(); }) {
-        pipe.fill();
-    }
-}
-template <class F> void startCountDown(F& flow)
-{
-    if constexpr (requires { flow.startCountDown(); }) {
-        flow.startCountDown();
-    }
-}
+// Animals that take fright at a placement next to them do so here; the others graze on.
 template <class A> void reactToNoise(A& animal)
 {
     if constexpr (requires { animal.reactToTileNoiseOnCurrentTile(); }) {
@@ -294,13 +284,13 @@ bool InputHandler::dropOnTile(Tile& tile, const std::string& kind, bool& defectD
             tile.addEffect(EffectFactory::createFromType(EffectTypes::CRACKED_PIPE));
         }
         if (onStart || plugged) {
-            startFilling(pipe);
+            pipe.fill();
         }
         if (plugged && tile.parent()) {
-            if (gasCloudAt) {
-                gasCloudAt(tile.centerX(), tile.centerY());
-            }
             if (IPlayScreen* screen = IPlayScreen::current()) {
+                auto cloud = std::make_shared<GasCloudDissipate>();
+                cloud->centreOn(tile.centerX(), tile.centerY());
+                screen->addToScreen(cloud);
                 screen->pipeBuilt(tile);
             }
         }
@@ -316,8 +306,11 @@ bool InputHandler::dropOnTile(Tile& tile, const std::string& kind, bool& defectD
             badTouch();
             return false;
         }
-        if (replaceable && makeRepair) {
-            tile.addEffect(makeRepair(pipe.isFilling(), kind));
+        if (replaceable) {
+            auto repair = std::make_shared<PipeRepair>();
+            repair->wasFilling = pipe.isFilling();
+            repair->repairingWithType = kind;
+            tile.addEffect(repair);
             return true;
         }
         tile.setPipe(kind, true);
@@ -378,7 +371,7 @@ void InputHandler::afterPlacement(Tile& tile, const std::string& before, bool ma
         PipeSounds::instance().bossGruntAfterPlacement = true;
     }
     PipeSounds::instance().play("startingPlacement", 0, 1);
-    startCountDown(*FlowController::instance());
+    FlowController::instance()->startCountDown();
     for (const auto& animal : animalsNear(tile)) {
         reactToNoise(*animal);
     }

@@ -33,7 +33,6 @@ class MouseEvent;
 namespace zozizav {
 
 class Animal;
-class EffectBase;
 class Grid;
 class Pipe;
 class Tile;
@@ -48,12 +47,7 @@ public:
     /// In joystick mode, the centre of the cursor's focus on the stage; the cursor fills it.
     /// Unset (or empty) in joystick mode, the event's own position counts.
     static inline std::function<std::optional<platform::Point>()> arcadePointer;
-    /// A repair of a broken pipe by `kind`, told whether gas was in it. Unset, the
-    /// broken pipe is replaced at once by a new piece with its build.
-    static inline std::function<std::shared_ptr<EffectBase>(bool wasFilling, const std::string& kind)> makeRepair;
-    /// A cloud of gas centred on the point of the play screen, where a leak was plugged.
-    static inline std::function<void(double x, double y)> gasCloudAt;
-    /// Startles a bear on the board, if one is there.
+    /// Startles a bear on the board, if one is there; the bear fills it.
     static inline std::function<void()> startleBear;
 
     void setStage(platform::DisplayObjectContainer* stage) { _stage = stage; }

@@ -15,7 +15,7 @@ struct Truck {
     Board board;
     std::shared_ptr<DumpTruck> truck;
 
-    explicit Truck(bool previousLevelHadTruck = true)
+    explicit Truck(bool previousLevelHadTruck = true, bool parkedByHand = true)
     {
         board.host.stage().setFrameRate(40);
         (void)Ticker::instance(); // the play clock runs before the level, as in the game
@@ -26,8 +26,10 @@ struct Truck {
         truck = DumpTruck::instance();
         truck->setEnabled(true);
         truck->setPosition(675, 22.5);
-        truck->startX = 675;
-        truck->startY = 22;
+        if (parkedByHand) {
+            truck->startX = 675;
+            truck->startY = 22;
+        }
         board.state->addChild(truck);
         truck->update();
     }
@@ -120,7 +122,9 @@ TEST(DumpTruck, APauseStopsTheTrip)
 
 TEST(DumpTruck, AFreshGameRecordStartsItFullAtTheFarEnd)
 {
-    Truck t(false);
+    Truck t(false, false); // it parks where it was put
+    EXPECT_EQ(t.truck->startX, 675);
+    EXPECT_EQ(t.truck->startY, 22);
     EXPECT_TRUE(t.truck->isFull());
     EXPECT_DOUBLE_EQ(t.truck->x(), 900);
     t.play(7500);

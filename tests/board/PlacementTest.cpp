@@ -1,10 +1,12 @@
 #include "kit/BoardKit.hpp"
+#include "kit/FlowKit.hpp"
 
 #include "actors/Animal.hpp"
 #include "board/InputHandler.hpp"
 #include "constants/AnimalTypes.hpp"
 #include "constants/EffectTypes.hpp"
 #include "constants/FillTypes.hpp"
+#include "effects/PipeRepair.hpp"
 #include "settings/PlatformSettings.hpp"
 #include "vantorgame/Ticker.hpp"
 
@@ -34,20 +36,28 @@ struct Placement {
     std::shared_ptr<OnePiecePanel> panel = std::make_shared<OnePiecePanel>();
     std::shared_ptr<InputHandler> input;
 
-    explicit Placement(const LevelSave& level = boardkit::emptyLevel())
+    /// With `countdownRunning`, the level's countdown has already started, so
+    /// that placements show only what they do themselves.
+    explicit Placement(const LevelSave& level = boardkit::emptyLevel(), bool countdownRunning = true)
     {
         GameSettings::gameLockedforEndOfRound = false;
         GameSettings::arcadeModeActive = false;
+        flowkit::shippedLengths();
         board.load(level);
         board.grid->refreshStartTile();
+        FlowController::instance()->init(board.grid);
+        if (countdownRunning) {
+            FlowController::instance()->startCountDown();
+        }
         input = InputHandler::instance();
         input->setStage(&board.host.stage());
         input->setGrid(board.grid);
         input->setPanel(panel);
         input->init();
         SessionInfo::instance()->budget = 1000;
+        board.sounds->played.clear();
+        board.state->calls.clear();
     }
-    ~Placement() { InputHandler::makeRepair = nullptr; }
     Placement(const Placement&) = delete;
     Placement& operator=(const Placement&) = delete;
 
@@ -155,16 +165,20 @@ TEST(Placement, APieceOnTheStartTileTakesTheStartFillAlsoOverABrokenPipe)
     EXPECT_EQ(start.pipe->type, P::HORIZONTAL);
     EXPECT_EQ(start.pipe->fillType, FillTypes::HORIZONTAL_RIGHT);
 
-    // A leak on the start tile is plugged only by a piece that takes the start's gas.
+    // A leak on the start tile is plugged only by a piece that takes the start's
+    // gas; a piece closed to it leaks again by itself.
     start.setPipe(P::NONE);
     start.addEffect(std::make_shared<ProbeEffect>(EffectTypes::OPEN_PIPE_LEAK, false));
     p.board.state->calls.clear();
     p.drop(P::VERTICAL, 0, 4);
     EXPECT_EQ(start.pipe->fillType, FillTypes::NONE);
-    EXPECT_TRUE(p.board.state->calls.empty());
-    start.addEffect(std::make_shared<ProbeEffect>(EffectTypes::OPEN_PIPE_LEAK, false));
+    EXPECT_TRUE(start.hasEffect(EffectTypes::OPEN_PIPE_LEAK));
+    const auto& calls = p.board.state->calls;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "pipeBuilt 0,4"), 0);
     p.drop(P::HORIZONTAL, 0, 4);
-    EXPECT_EQ(p.board.state->calls, std::vector<std::string>{"pipeBuilt 0,4"});
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "pipeBuilt 0,4"), 1);
+    EXPECT_EQ(start.pipe->fillType, FillTypes::HORIZONTAL_RIGHT);
+    EXPECT_TRUE(start.pipe->isFilling());
 }
 
 TEST(Placement, HiddenDefectsStopAtTheLevelsMaximum)
@@ -196,19 +210,22 @@ TEST(Placement, HiddenDefectsStopAtTheLevelsMaximum)
 
 TEST(Placement, APluggedLeakHidesItsDefectWhereItShows)
 {
-    Placement p;
-    auto row = std::make_shared<EffectDefinition>(*EffectCollection::getDefinition(EffectTypes::CRACKED_PIPE));
-    row->effectClass = [] { return std::make_shared<ProbeEffect>(EffectTypes::CRACKED_PIPE); };
-    EffectCollection::addDefinition(EffectTypes::CRACKED_PIPE, row);
+    // A piece laid at once over a leak, joined to the chain: with the defect it
+    // must crack and leak, not pass the gas on as if sound.
+    LevelSave level = boardkit::emptyLevel();
+    level.pipeTypes[0][4] = P::HORIZONTAL;
+    Placement p(level);
     p.board.grid->maxLeaks = 1;
     p.board.grid->percentChangeForBrokenPipes = 100;
-    p.board.tile(5, 5).addEffect(std::make_shared<ProbeEffect>(EffectTypes::OPEN_PIPE_LEAK, false));
-    p.drop(P::VERTICAL, 5, 5);
-    EXPECT_TRUE(p.board.tile(5, 5).pipe->isBroken);
-    // Laid without a build, nothing else would ever show the defect.
-    EXPECT_TRUE(p.board.tile(5, 5).hasEffect(EffectTypes::CRACKED_PIPE));
+    Tile& tile = p.board.tile(1, 4);
+    tile.addEffect(std::make_shared<ProbeEffect>(EffectTypes::OPEN_PIPE_LEAK, false));
+    FlowController::instance()->setChain(p.board.grid->getChain());
+    p.drop(P::HORIZONTAL, 1, 4);
+    EXPECT_TRUE(tile.pipe->isBroken);
+    EXPECT_TRUE(tile.pipe->isFilling());
+    EXPECT_TRUE(tile.hasEffect(EffectTypes::CRACKED_PIPE));
+    EXPECT_TRUE(tile.hasEffect(EffectTypes::LEAK));
     EXPECT_EQ(SessionInfo::instance()->leaksThisLevel, 1);
-    EffectCollection::init();
 }
 
 TEST(Placement, RefusedPressesLeaveTheIdleClockAndTheDrag)
@@ -413,16 +430,16 @@ TEST(Placement, AWarningShownAsATutorialEndsTheDrop)
 TEST(Placement, AMatchingPieceOnABrokenPipeStartsARepairThatTakesNoSecond)
 {
     Placement p;
-    std::vector<std::string> repairs;
-    InputHandler::makeRepair = [&repairs](bool wasFilling, const std::string& kind) {
-        repairs.push_back(kind + (wasFilling ? " filling" : " dry"));
-        return std::make_shared<ProbeEffect>(EffectTypes::PIPE_REPAIR, false);
-    };
-    holdGas(p.board.tile(4, 4), P::HORIZONTAL, FillTypes::HORIZONTAL_RIGHT);
-    p.board.tile(4, 4).pipe->isBroken = true;
+    Tile& tile = p.board.tile(4, 4);
+    tile.setPipe(P::HORIZONTAL);
+    tile.pipe->setFillType(FillTypes::HORIZONTAL_RIGHT);
+    tile.pipe->fill();
+    tile.pipe->isBroken = true;
     p.drop(P::HORIZONTAL_RESEVOIR, 4, 4);
-    EXPECT_EQ(repairs, std::vector<std::string>{"horizontalResevoir dry"});
-    EXPECT_TRUE(p.board.tile(4, 4).hasEffect(EffectTypes::PIPE_REPAIR));
+    const auto repair = std::dynamic_pointer_cast<PipeRepair>(tile.getEffect(EffectTypes::PIPE_REPAIR));
+    ASSERT_NE(repair, nullptr);
+    EXPECT_TRUE(repair->wasFilling);
+    EXPECT_EQ(repair->repairingWithType, P::HORIZONTAL_RESEVOIR);
     // The broken pipe stays until the repair lays the new one; the piece is charged and used.
     EXPECT_EQ(p.board.tile(4, 4).pipe->type, P::HORIZONTAL);
     EXPECT_EQ(SessionInfo::instance()->budget, 900);
@@ -430,9 +447,19 @@ TEST(Placement, AMatchingPieceOnABrokenPipeStartsARepairThatTakesNoSecond)
 
     p.board.sounds->played.clear();
     p.drop(P::HORIZONTAL, 4, 4);
-    EXPECT_EQ(repairs.size(), 1U);
+    EXPECT_EQ(tile.getEffect(EffectTypes::PIPE_REPAIR), repair);
     EXPECT_TRUE(p.board.sounds->played.empty());
     EXPECT_EQ(SessionInfo::instance()->budget, 900);
+}
+
+TEST(Placement, TheFirstPlacementStartsTheCountdown)
+{
+    Placement p(boardkit::emptyLevel(), false);
+    const auto& calls = p.board.state->calls;
+    p.drop(P::VERTICAL, 4, 4);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "say Hud flowStartCounter"), 1);
+    p.drop(P::VERTICAL, 5, 4);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "say Hud flowStartCounter"), 1);
 }
 
 TEST(Placement, APieceBeyondTheBudgetIsLaidWithTheBossesWarning)
