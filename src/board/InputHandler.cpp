@@ -92,7 +92,17 @@ void InputHandler::init()
         if (IPlayScreen* screen = IPlayScreen::current()) {
             screen->addToScreen(_previewTile);
         }
+        _ownPreview = true;
     }
+}
+
+void InputHandler::setPreviewTile(std::shared_ptr<Pipe> pipe)
+{
+    if (_previewTile && _ownPreview && _previewTile != pipe) {
+        _previewTile->destroy();
+    }
+    _previewTile = std::move(pipe);
+    _ownPreview = false;
 }
 
 void InputHandler::destroy()
@@ -107,8 +117,8 @@ void InputHandler::destroy()
     _panel.reset();
     if (_previewTile) {
         _previewTile->destroy();
-        _previewTile.reset();
     }
+    _previewTile.reset();
     _instance.release(this);
 }
 

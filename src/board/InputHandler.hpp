@@ -11,6 +11,7 @@
 //   input->setGrid(grid);
 //   input->setPanel(panel);      // the level's piece panel (IPiecePanel)
 //   input->init();               // listeners, and the preview pipe on the play screen
+//   (or input->setPreviewTile(pipe) with a preview pipe of the screen's own)
 //   input->lastActionAt = Ticker::instance().elapsed();
 // and at the level's end InputHandler::instanceIfAny()->destroy() (the end of
 // the level scope does the same).
@@ -55,9 +56,12 @@ public:
     /// The level's piece panel (not owned).
     void setPanel(std::weak_ptr<IPiecePanel> panel) { _panel = std::move(panel); }
 
-    /// Subscribes press, move and release on the stage and puts the preview
-    /// pipe (no pointer input, layer PREVIEW_PIPE) on the play screen.
+    /// Subscribes press, move and release on the stage and, unless one was
+    /// handed over, puts a preview pipe (no pointer input, layer PREVIEW_PIPE)
+    /// on the play screen.
     void init();
+    /// The play screen's own preview pipe in place of the handler's; the one it made goes.
+    void setPreviewTile(std::shared_ptr<Pipe> pipe);
     /// Unsubscribes, destroys the preview pipe, forgets stage, board and panel;
     /// the next instance() is a fresh handler.
     void destroy();
@@ -98,6 +102,7 @@ private:
     std::shared_ptr<Grid> _grid;
     std::weak_ptr<IPiecePanel> _panel;
     std::shared_ptr<Pipe> _previewTile;
+    bool _ownPreview = false;
 };
 
 } // namespace zozizav

@@ -473,3 +473,22 @@ TEST(Placement, APieceBeyondTheBudgetIsLaidWithTheBossesWarning)
     EXPECT_EQ(p.board.state->calls, std::vector<std::string>{"say Boss overBudget"});
     EXPECT_TRUE(PipeSounds::instance().bossGruntAfterPlacement);
 }
+
+TEST(Placement, APreviewPipeOfTheScreensOwnTakesOverTheDrag)
+{
+    Placement p;
+    const std::weak_ptr<Pipe> made = p.input->previewTile();
+    auto own = std::make_shared<Pipe>();
+    p.board.state->addChild(own);
+    p.input->setPreviewTile(own);
+    EXPECT_TRUE(made.expired() || made.lock()->isDestroyed());
+    p.panel->kind = P::BEND_DOWN_LEFT;
+    p.press(centreX(2), centreY(2));
+    EXPECT_EQ(own->type, P::BEND_DOWN_LEFT);
+    p.release(centreX(2), centreY(2));
+    EXPECT_EQ(own->type, P::NONE);
+    // The handler's teardown takes it and lets the next level make a fresh handler.
+    p.input->destroy();
+    EXPECT_TRUE(own->isDestroyed());
+    EXPECT_EQ(InputHandler::instanceIfAny(), nullptr);
+}
