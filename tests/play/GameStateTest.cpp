@@ -130,7 +130,9 @@ TEST_F(Play, BuildsTheLevelOfTheGameRecordsIndexAndStepsItOnce)
     auto truck = DumpTruck::instanceIfAny();
     ASSERT_NE(truck, nullptr);
     EXPECT_EQ(truck->parent(), state);
-    EXPECT_DOUBLE_EQ(truck->x(), 155 + 8 * 65);
+    // Parked there; a fresh game record has sent it off loaded, so it is already at the far end.
+    EXPECT_EQ(truck->startX, 155 + 8 * 65);
+    EXPECT_EQ(truck->startY, int(120 - 1.5 * 65));
     EXPECT_DOUBLE_EQ(truck->y(), 120 - 1.5 * 65);
     EXPECT_EQ(state->background()->parent(), state);
     EXPECT_EQ(state->background()->depth, Depths::BACKGROUND_ANIMATED);
