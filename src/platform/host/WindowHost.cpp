@@ -11,6 +11,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -53,10 +56,13 @@ WindowHost::WindowHost(const std::string& title, RenderFunction renderer)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, stage().stageWidth(),
                                stage().stageHeight(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (_window) {
+    // Where OpenGL can only be software, SDL's renderer is not even made: its
+    // driver alone would take tens of megabytes and a start-up pause.
+    bool knownSoftware = _window && presentChoice() == Choice::Surface;
+    if (_window && !knownSoftware) {
         _sdlRenderer = SDL_CreateRenderer(_window, -1, 0);
     }
-    if (_window && wantsSurface()) {
+    if (_window && (knownSoftware || wantsSurface())) {
         if (_sdlRenderer) {
             SDL_DestroyRenderer(_sdlRenderer);
             _sdlRenderer = nullptr;
@@ -99,15 +105,33 @@ WindowHost::WindowHost(const std::string& title, RenderFunction renderer)
     presentAll();
 }
 
-bool WindowHost::wantsSurface()
+WindowHost::Choice WindowHost::presentChoice()
 {
     if (const char* asked = std::getenv("ZOZIZAV_PRESENT")) {
         if (std::strcmp(asked, "surface") == 0) {
-            return true;
+            return Choice::Surface;
         }
         if (std::strcmp(asked, "renderer") == 0) {
-            return false;
+            return Choice::Renderer;
         }
+    }
+    if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE"); soft && *soft && std::strcmp(soft, "0") != 0) {
+        return Choice::Surface;
+    }
+    // Without a render node a graphics card cannot be reached: OpenGL would be a software rasterizer.
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0 && ::access(entry.path().c_str(), R_OK | W_OK) == 0) {
+            return Choice::Ask;
+        }
+    }
+    return Choice::Surface;
+}
+
+bool WindowHost::wantsSurface()
+{
+    if (presentChoice() == Choice::Renderer) {
+        return false;
     }
     SDL_RendererInfo info{};
     if (!_sdlRenderer || SDL_GetRendererInfo(_sdlRenderer, &info) != 0) {

@@ -12,7 +12,10 @@
 //    none to speak of (SDL's renderer is its software one, or OpenGL's renderer
 //    is a software rasterizer: llvmpipe, softpipe, swrast), the picture scaled
 //    by FrameScaler and only the changed rows sent (plain X11 shared memory).
-// ZOZIZAV_PRESENT=surface or =renderer picks one by hand.
+// Software OpenGL is known without asking when there is no render node to a
+// graphics card (or LIBGL_ALWAYS_SOFTWARE is set); else the renderer is made
+// and OpenGL asked for its name. ZOZIZAV_PRESENT=surface or =renderer picks
+// one by hand.
 // After every frame the window follows the stage: both full-screen states
 // fill the screen (the stage hears fullScreen when the window goes in or out),
 // and Escape in full screen returns to the window, going no further;
@@ -78,7 +81,11 @@ private:
     void handle(const SDL_Event& event);
     /// Follows the stage's display state and pointer visibility.
     void applyStage();
-    /// Whether frames go through the window's surface rather than SDL's renderer.
+    enum class Choice { Surface, Renderer, Ask };
+    /// What is known before any renderer is made: asked for by hand, or OpenGL
+    /// is software for sure (no render node, or LIBGL_ALWAYS_SOFTWARE).
+    [[nodiscard]] static Choice presentChoice();
+    /// Whether frames go through the window's surface rather than SDL's renderer (made already).
     [[nodiscard]] bool wantsSurface();
     bool openSurface();
     /// Shows what the last frame changed.
