@@ -170,7 +170,7 @@ TEST_F(SheetWorkersTest, OneWorkerOrOneClipStartsNone)
 TEST(SheetWorkers, TheGamesSheetsAreTheBytesOfConvertingInTheGame)
 {
     pugi::xml_document doc;
-    std::string path = std::string(ZZ_BUILD_DIR) + "/app/config.xml";
+    std::string path = std::string(ZZ_SOURCE_DIR) + "/app/config.xml";
     ASSERT_TRUE(doc.load_file(path.c_str())) << path;
     ZozizavMovieSpriteAssets::instance().init();
     const auto& registry = ZozizavMovieSpriteAssets::instance();
