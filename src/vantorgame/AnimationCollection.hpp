@@ -31,8 +31,9 @@ public:
 
     /// Milliseconds of conversion work per slice.
     static int cutTimePerFrame;
-    /// Worker processes converting clips: 0, one per core the process may use;
-    /// 1, none (the slices convert on the game's thread). Set before init.
+    /// Worker processes converting clips: 0, one per core the process may use
+    /// (none in a sanitizer build); 1, none (the slices convert on the game's
+    /// thread). Set before init.
     static int conversionWorkers;
     /// Display units per design unit: 1, or 0.5 on low-end devices. Set before init.
     static double globalScale;

@@ -6,6 +6,7 @@
 #include "vantorgame/AnimationConfig.hpp"
 #include "vantorgame/constants/AssetTypes.hpp"
 
+#include <poll.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -23,6 +24,8 @@ namespace {
 
 // A worker per core, but no more than this: past it forking costs more than it brings.
 constexpr int MAX_WORKERS = 16;
+// Far longer than any one clip takes to convert, even in a sanitizer build on a busy machine.
+constexpr int WORKER_SILENCE_MS = 20000;
 
 // What precedes each sheet's pixels in a worker's memory.
 struct Header {
@@ -116,6 +119,12 @@ int SheetWorkers::workerCount(int workers)
     if (workers > 0) {
         return std::min(workers, MAX_WORKERS);
     }
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's allocator, unlike the C library's, may be left locked in a
+    // child when another thread allocates at the instant of the fork: in such a
+    // build the game converts on its own thread unless a count is asked for.
+    return 1;
+#endif
     cpu_set_t set;
     CPU_ZERO(&set);
     int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
@@ -136,36 +145,68 @@ void SheetWorkers::start(const std::vector<std::shared_ptr<AnimationConfig>>& de
     }
     // A worker must not start while another thread of the game holds a lock it will need (cairo's, say).
     platform::ImageLoader::shared().waitIdle();
-    _jobs.assign(definitions.size(), Job{});
-    for (int w = 0; w < count; ++w) {
+    struct Channel {
+        int ready[2] = {-1, -1};
+        int data = -1;
         std::vector<std::size_t> share;
+    };
+    std::vector<Channel> channels;
+    for (int w = 0; w < count; ++w) {
+        Channel c;
         for (std::size_t k = std::size_t(w); k < clips.size(); k += std::size_t(count)) {
-            share.push_back(clips[k]);
+            c.share.push_back(clips[k]);
         }
-        int pipeFds[2];
-        if (::pipe(pipeFds) != 0) {
+        if (::pipe(c.ready) != 0) {
             break;
         }
-        int data = ::memfd_create("zozizav-sheets", MFD_CLOEXEC);
-        if (data < 0) {
-            ::close(pipeFds[0]);
-            ::close(pipeFds[1]);
+        c.data = ::memfd_create("zozizav-sheets", MFD_CLOEXEC);
+        if (c.data < 0) {
+            ::close(c.ready[0]);
+            ::close(c.ready[1]);
             break;
         }
-        pid_t pid = ::fork();
-        if (pid < 0) {
-            ::close(pipeFds[0]);
-            ::close(pipeFds[1]);
-            ::close(data);
-            break;
+        channels.push_back(std::move(c));
+    }
+    auto closeWriteEnds = [&](std::size_t keep) {
+        for (std::size_t i = 0; i < channels.size(); ++i) {
+            if (i != keep) {
+                ::close(channels[i].ready[1]);
+            }
         }
-        if (pid == 0) {
-            ::close(pipeFds[0]);
-            work(definitions, share, pipeFds[1], data);
+    };
+    // One fork from the game, whose other threads may hold locks (the
+    // allocator's, say) at that instant; the workers are forked from that
+    // single-threaded first child, where no lock can be held.
+    pid_t first = channels.size() >= 2 ? ::fork() : -1;
+    if (first == 0) {
+        ::setpgid(0, 0);
+        for (std::size_t i = 0; i < channels.size(); ++i) {
+            pid_t pid = ::fork();
+            if (pid == 0) {
+                closeWriteEnds(i);
+                work(definitions, channels[i].share, channels[i].ready[1], channels[i].data);
+            }
         }
-        ::close(pipeFds[1]);
-        _workers.push_back(Worker{pid, pipeFds[0], data, 0, false});
-        for (std::size_t index : share) {
+        closeWriteEnds(channels.size());
+        while (::wait(nullptr) > 0 || errno == EINTR) {
+        }
+        ::_exit(0);
+    }
+    closeWriteEnds(channels.size());
+    if (first < 0) {
+        for (auto& c : channels) {
+            ::close(c.ready[0]);
+            ::close(c.data);
+        }
+        return;
+    }
+    // The group is the first child's own; made here too, so that it exists before either side goes on.
+    ::setpgid(first, first);
+    _group = first;
+    _jobs.assign(definitions.size(), Job{});
+    for (auto& c : channels) {
+        _workers.push_back(Worker{c.ready[0], c.data, 0, false});
+        for (std::size_t index : c.share) {
             _jobs[index].worker = int(_workers.size()) - 1;
         }
     }
@@ -183,11 +224,29 @@ bool SheetWorkers::take(std::size_t index, AnimationConfig& definition)
     if (w.failed) {
         return false;
     }
-    char done = 0;
-    ssize_t n;
+    // A worker silent for this long is taken for stuck: the game converts its share itself.
+    pollfd wait{w.ready, POLLIN, 0};
+    int polled;
     do {
-        n = ::read(w.ready, &done, 1);
-    } while (n < 0 && errno == EINTR);
+        polled = ::poll(&wait, 1, WORKER_SILENCE_MS);
+    } while (polled < 0 && errno == EINTR);
+    if (polled == 0) {
+        // Stuck (on a lock left held, say): the others came from the same first child; none is trusted.
+        for (auto& other : _workers) {
+            other.failed = true;
+        }
+        if (_group > 0) {
+            ::kill(-_group, SIGKILL);
+        }
+        return false;
+    }
+    char done = 0;
+    ssize_t n = 0;
+    if (polled > 0) {
+        do {
+            n = ::read(w.ready, &done, 1);
+        } while (n < 0 && errno == EINTR);
+    }
     Header h;
     std::vector<std::int32_t> order;
     bool ok = n == 1 && readAllAt(w.data, &h, sizeof h, w.offset) && h.orderCount >= 0 && h.width >= 0 &&
@@ -221,12 +280,11 @@ SheetWorkers::~SheetWorkers()
     for (auto& w : _workers) {
         ::close(w.ready);
         ::close(w.data);
-        // A worker whose sheets are all taken has ended or is about to; one cut short is stopped.
-        int status = 0;
-        if (::waitpid(w.pid, &status, WNOHANG) == 0) {
-            ::kill(w.pid, SIGKILL);
-            ::waitpid(w.pid, &status, 0);
-        }
+    }
+    if (_group > 0) {
+        // Workers whose sheets are all taken have ended or are about to; any cut short are stopped.
+        ::kill(-_group, SIGKILL);
+        ::waitpid(_group, nullptr, 0);
     }
 }
 
