@@ -10,6 +10,7 @@
 // 1.3 times the floor. Run it pinned to one core: taskset -c 2 bench_render
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
+#include "platform/display/RedrawRegions.hpp"
 #include "platform/display/Renderer.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
@@ -478,8 +479,43 @@ void BM_TreeOverFloor(benchmark::State& state)
 
 } // namespace
 
+// What finding the changes costs beside drawing: the busy scene's frames
+// through the redraw regions (the host's way) against whole frames, measured
+// in the same run; and the scene standing still, where nothing is drawn.
+void BM_RedrawRegionsOverWholeFrames(benchmark::State& state)
+{
+    TreeScene scene(false);
+    Renderer renderer;
+    auto whole = std::make_shared<BitmapData>(STAGE_W, STAGE_H, false, 0xFF000000);
+    auto partial = std::make_shared<BitmapData>(STAGE_W, STAGE_H, false, 0xFF000000);
+    RedrawRegions regions(STAGE_W, STAGE_H);
+    using Clock = std::chrono::steady_clock;
+    double wholeMs = 0, regionsMs = 0, stillMs = 0;
+    long frame = 0, frames = 0;
+    for (auto _ : state) {
+        scene.update(++frame);
+        auto t0 = Clock::now();
+        renderer.renderFrame(*scene.stage, *whole);
+        auto t1 = Clock::now();
+        renderer.renderRegions(*scene.stage, *partial, regions.update(*scene.stage));
+        auto t2 = Clock::now();
+        renderer.renderRegions(*scene.stage, *partial, regions.update(*scene.stage)); // nothing changed
+        auto t3 = Clock::now();
+        wholeMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        regionsMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        stillMs += std::chrono::duration<double, std::milli>(t3 - t2).count();
+        ++frames;
+    }
+    state.counters["whole_ms"] = wholeMs / double(frames);
+    state.counters["regions_ms"] = regionsMs / double(frames);
+    state.counters["still_ms"] = stillMs / double(frames);
+    state.counters["ratio"] = regionsMs / wholeMs;
+    state.counters["same_picture"] = whole->equals(*partial) ? 1 : 0;
+}
+
 BENCHMARK(BM_DisplayTreeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DirectCairoFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TreeOverFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_RedrawRegionsOverWholeFrames)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 BENCHMARK_MAIN();

@@ -6,7 +6,8 @@
 //
 // "Cold" is the first start-up of the process (it also builds the art
 // library); "Warm" repeats start-up in the same process, which no player does
-// but which shows the steady cost.
+// but which shows the steady cost; "WarmOneThread" is the same with the clips
+// converted on the game's thread alone (no worker processes), the reference.
 #include "platform/host/HeadlessHost.hpp"
 #include "platform/media/ImageLoader.hpp"
 #include "platform/storage/Folders.hpp"
@@ -14,6 +15,7 @@
 #include "shell/AppSession.hpp"
 #include "shell/Dravel_Mobile.hpp"
 #include "states/QuillbayLogoState.hpp"
+#include "vantorgame/AnimationCollection.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -114,10 +116,20 @@ void run(benchmark::State& state)
 void BM_StartupCold(benchmark::State& state) { run(state); }
 void BM_StartupWarm(benchmark::State& state) { run(state); }
 
+// The reference: the clips converted on the game's thread alone, as before the workers.
+void BM_StartupWarmOneThread(benchmark::State& state)
+{
+    const int saved = zozizav::AnimationCollection::conversionWorkers;
+    zozizav::AnimationCollection::conversionWorkers = 1;
+    run(state);
+    zozizav::AnimationCollection::conversionWorkers = saved;
+}
+
 } // namespace
 
 // Registered first, so that it runs first: the only start-up of a fresh process.
 BENCHMARK(BM_StartupCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_StartupWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartupWarmOneThread)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_MAIN();

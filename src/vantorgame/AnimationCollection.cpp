@@ -5,6 +5,7 @@
 #include "platform/system/Services.hpp"
 #include "vantorgame/AnimationUtils.hpp"
 #include "utils/BitmapUtils.hpp"
+#include "vantorgame/SheetWorkers.hpp"
 #include "vantorgame/constants/AssetTypes.hpp"
 #include "vantorgame/interfaces/IEmbeddedAssets.hpp"
 
@@ -17,6 +18,7 @@ namespace zozizav {
 
 int AnimationCollection::cutTimePerFrame = 200;
 double AnimationCollection::globalScale = 1;
+int AnimationCollection::conversionWorkers = 0;
 
 namespace {
 
@@ -29,6 +31,10 @@ AnimationCollection& AnimationCollection::instance() { return *_instance.instanc
 AnimationCollection* AnimationCollection::instanceIfAny() { return _instance.ifAnyRaw(); }
 
 void AnimationCollection::resetInstance() { _instance.release(_instance.ifAnyRaw()); }
+
+AnimationCollection::AnimationCollection() = default;
+
+AnimationCollection::~AnimationCollection() = default;
 
 void AnimationCollection::init(const pugi::xml_node& config, const IEmbeddedAssets& assets)
 {
@@ -67,6 +73,8 @@ void AnimationCollection::init(const pugi::xml_node& config, const IEmbeddedAsse
         }
     }
     _index = 0;
+    _workers = std::make_unique<SheetWorkers>();
+    _workers->start(_definitionsForInit, conversionWorkers);
 }
 
 void AnimationCollection::initUpdate()
@@ -83,7 +91,9 @@ void AnimationCollection::initUpdate()
         AnimationConfig& definition = *_definitionsForInit[_index];
         ++_index;
         std::int64_t started = clock.milliseconds();
-        convert(definition);
+        if (!_workers || !_workers->take(_index - 1, definition)) {
+            convert(definition);
+        }
         spent += clock.milliseconds() - started;
         if (!_firstCutComplete) {
             _firstCutComplete = true;
@@ -96,6 +106,7 @@ void AnimationCollection::initUpdate()
     if (_index >= _definitionsForInit.size()) {
         _isInitComplete = true;
         _definitionsForInit.clear();
+        _workers.reset();
     }
 }
 

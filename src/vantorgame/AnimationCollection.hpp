@@ -4,8 +4,10 @@
 //
 // The first working slice converts one definition; each later slice converts
 // definitions until the time spent (on the host's clock) reaches
-// cutTimePerFrame, finishing the one that crosses it. Definitions and sheets
-// are kept for the whole run.
+// cutTimePerFrame, finishing the one that crosses it. The clips are drawn by
+// worker processes from the start (SheetWorkers), so that a slice mostly
+// takes finished sheets, in order. Definitions and sheets are kept for the
+// whole run.
 #include "vantorgame/AnimationConfig.hpp"
 #include "vantorgame/Scopes.hpp"
 
@@ -21,11 +23,19 @@ class xml_node;
 namespace zozizav {
 
 class IEmbeddedAssets;
+class SheetWorkers;
 
 class AnimationCollection {
 public:
+    AnimationCollection();
+    ~AnimationCollection();
+
     /// Milliseconds of conversion work per slice.
     static int cutTimePerFrame;
+    /// Worker processes converting clips: 0, one per core the process may use
+    /// (none in a sanitizer build); 1, none (the slices convert on the game's
+    /// thread). Set before init.
+    static int conversionWorkers;
     /// Display units per design unit: 1, or 0.5 on low-end devices. Set before init.
     static double globalScale;
 
@@ -65,6 +75,7 @@ private:
     int _delay = 2;
     bool _firstCutComplete = false;
     bool _isInitComplete = false;
+    std::unique_ptr<SheetWorkers> _workers;
     static inline ScopedInstance<AnimationCollection, Scope::Run> _instance;
 };
 

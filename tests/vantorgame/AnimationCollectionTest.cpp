@@ -20,6 +20,7 @@ protected:
         AnimationCollection::resetInstance();
         AnimationCollection::globalScale = 1;
         AnimationCollection::cutTimePerFrame = 200;
+        AnimationCollection::conversionWorkers = 0;
     }
 
     AnimationCollection& init(const std::string& movieclips)
@@ -61,7 +62,9 @@ std::vector<int> barWidths(const platform::BitmapData& sheet, int cellWidth)
 TEST_F(AnimationCollectionTest, SlicesTakeOneDefinitionFirstThenWorkUpToTheTimeLimit)
 {
     auto distinct = [](int i) { return i; };
-    // Making a clip advances the clock by what its conversion is taken to cost.
+    // Making a clip advances the clock by what its conversion is taken to cost,
+    // on the game's thread: no workers.
+    AnimationCollection::conversionWorkers = 1;
     assets.addClip("a", 3, distinct, 150, clock.get());
     assets.addClip("b", 3, distinct, 250, clock.get());
     assets.addClip("c", 3, distinct, 10, clock.get());

@@ -4,6 +4,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/RenderCache.hpp"
 #include "platform/display/RenderContext.hpp"
+#include "platform/display/RenderParts.hpp"
 #include "platform/display/ShadowFilter.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Sprite.hpp"
@@ -21,178 +22,18 @@ namespace platform {
 
 namespace {
 
+using namespace renderparts;
+using IntRect = PixelRect;
+
 // Larger subtrees are drawn every frame rather than cached.
 constexpr long MAX_CACHE_PIXELS = 2048L * 2048L;
 // Masks whose content is masked again, deeper than this, are not followed.
 constexpr int MAX_MASK_DEPTH = 16;
 
-/// A block of whole pixels [x0, x1) x [y0, y1).
-struct IntRect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    [[nodiscard]] bool empty() const { return x1 <= x0 || y1 <= y0; }
-    [[nodiscard]] int width() const { return x1 - x0; }
-    [[nodiscard]] int height() const { return y1 - y0; }
-    [[nodiscard]] IntRect intersect(const IntRect& o) const
-    {
-        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-    }
-    [[nodiscard]] IntRect grown(const ShadowFilter::Reach& r) const
-    {
-        return {x0 - r.left, y0 - r.top, x1 + r.right, y1 + r.bottom};
-    }
-};
-
-/// The pixels a rectangle touches, with one more all round for antialiasing.
-IntRect outward(const Rectangle& r)
-{
-    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) || !std::isfinite(r.height) ||
-        r.width < 0 || r.height < 0) {
-        return {};
-    }
-    constexpr double LIMIT = 1 << 24;
-    auto lo = [&](double v) { return int(std::clamp(std::floor(v), -LIMIT, LIMIT)) - 1; };
-    auto hi = [&](double v) { return int(std::clamp(std::ceil(v), -LIMIT, LIMIT)) + 1; };
-    return {lo(r.x), lo(r.y), hi(r.right()), hi(r.bottom())};
-}
-
-/// Something to draw: lines along an axis have no area but still show.
-bool drawable(const Rectangle& r) { return r.width > 0 || r.height > 0; }
-
-/// The transformed bounds of a rectangle, flat ones included (Matrix::transformRect drops those).
-Rectangle box(const Matrix& m, const Rectangle& r)
-{
-    Point p[4] = {m.transformPoint({r.x, r.y}), m.transformPoint({r.right(), r.y}),
-                  m.transformPoint({r.x, r.bottom()}), m.transformPoint({r.right(), r.bottom()})};
-    double l = p[0].x, t = p[0].y, rr = p[0].x, bb = p[0].y;
-    for (const auto& q : p) {
-        l = std::min(l, q.x);
-        t = std::min(t, q.y);
-        rr = std::max(rr, q.x);
-        bb = std::max(bb, q.y);
-    }
-    return {l, t, rr - l, bb - t};
-}
-
-/// Unites two boxes, flat ones included; `any` says whether `into` holds one yet.
-void unite(Rectangle& into, bool& any, const Rectangle& r)
-{
-    if (!any) {
-        into = r;
-        any = true;
-        return;
-    }
-    double l = std::min(into.x, r.x), t = std::min(into.y, r.y);
-    double rr = std::max(into.right(), r.right()), bb = std::max(into.bottom(), r.bottom());
-    into = {l, t, rr - l, bb - t};
-}
-
-bool invertible(const Matrix& m)
-{
-    double det = m.a * m.d - m.b * m.c;
-    return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
-}
-
 void setMatrix(cairo_t* cr, const Matrix& m)
 {
     cairo_matrix_t cm{m.a, m.b, m.c, m.d, m.tx, m.ty};
     cairo_set_matrix(cr, &cm);
-}
-
-/// The object's own colour transform with its alpha folded in.
-ColorTransform ownTransform(const DisplayObject& o)
-{
-    ColorTransform t = o.colorTransform();
-    double a = std::isfinite(o.alpha()) ? std::clamp(o.alpha(), 0.0, 1.0) : 1.0;
-    t.alphaMultiplier *= a;
-    t.alphaOffset *= a;
-    return t;
-}
-
-ShadowFilter::Reach totalReach(const std::vector<DropShadowFilter>& filters)
-{
-    ShadowFilter::Reach total;
-    for (const auto& f : filters) {
-        auto r = ShadowFilter::reach(f);
-        total.left += r.left;
-        total.top += r.top;
-        total.right += r.right;
-        total.bottom += r.bottom;
-    }
-    return total;
-}
-
-/// A digest of what an object and its subtree look like.
-class Digest {
-public:
-    void add(std::uint64_t v) { _h ^= v + 0x9e3779b97f4a7c15ull + (_h << 6) + (_h >> 2); }
-    void add(double v)
-    {
-        std::uint64_t bits;
-        std::memcpy(&bits, &v, sizeof bits);
-        add(bits);
-    }
-    void add(const void* p) { add(std::uint64_t(reinterpret_cast<std::uintptr_t>(p))); }
-    void add(const Matrix& m)
-    {
-        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
-            add(v);
-        }
-    }
-    void add(const ColorTransform& t)
-    {
-        for (double v : {t.redMultiplier, t.greenMultiplier, t.blueMultiplier, t.alphaMultiplier, t.redOffset,
-                         t.greenOffset, t.blueOffset, t.alphaOffset}) {
-            add(v);
-        }
-    }
-    void add(const DropShadowFilter& f)
-    {
-        for (double v : {f.distance, f.angle, f.alpha, f.blurX, f.blurY, f.strength}) {
-            add(v);
-        }
-        add(std::uint64_t(f.color) << 3 | std::uint64_t(f.inner) << 2 | std::uint64_t(f.knockout) << 1 |
-            std::uint64_t(f.hideObject));
-    }
-    [[nodiscard]] std::uint64_t value() const { return _h; }
-
-private:
-    std::uint64_t _h = 0xcbf29ce484222325ull;
-};
-
-/// Everything that shows of `o` below its own placement (or with it, for a descendant).
-void digest(Digest& d, const DisplayObject& o, bool withPlacement, int depth)
-{
-    if (depth > 256) {
-        return;
-    }
-    if (withPlacement) {
-        d.add(o.matrix());
-        d.add(o.alpha());
-        d.add(o.colorTransform());
-        d.add(std::uint64_t(o.visible()) << 1 | std::uint64_t(o.isMask()));
-        if (!o.visible() || o.isMask()) {
-            return;
-        }
-        if (const DisplayObject* mask = o.mask().get(); mask && mask != &o) {
-            // Where the mask stands relative to the object, whether it is inside the subtree or not.
-            d.add(mask);
-            auto inv = o.concatenatedMatrix().inverted();
-            d.add(inv ? mask->concatenatedMatrix().concat(*inv) : Matrix{});
-            digest(d, *mask, false, depth + 1);
-        }
-    }
-    d.add(o.contentVersion());
-    for (const auto& f : o.filters()) {
-        d.add(f);
-    }
-    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
-        const auto& children = c->childList();
-        d.add(std::uint64_t(children.size()));
-        for (const auto& child : children) {
-            d.add(child.get());
-            digest(d, *child, true, depth + 1);
-        }
-    }
 }
 
 /// The drawing of a mask when it is exactly one fill and nothing else, else null.
@@ -296,6 +137,7 @@ struct Renderer::Impl {
     std::size_t used = 0;
     ShadowFilter shadow;
     Matrix space;       // root coordinates -> the pixels of the target being drawn
+    IntRect frame;      // the whole target, whatever part of it is being drawn
     Matrix rootInverse; // top of the tree -> root coordinates (masks live anywhere on the tree)
     bool busy = false;
     int maskDepth = 0;
@@ -416,8 +258,10 @@ struct Renderer::Impl {
             sourceY = iy;
             sourceArea = {ix, iy, ix + cache->image->width(), iy + cache->image->height()};
         } else {
+            // A filter's layer is the whole object's, whatever part is drawn: a
+            // shadow depends on pixels far off, an inner one on the object's edges.
             ShadowFilter::Reach reach = filters ? totalReach(o.filters()) : ShadowFilter::Reach{};
-            IntRect area = outward(subtreeBounds(o, c, m, filters)).intersect(t.clip.grown(reach));
+            IntRect area = outward(subtreeBounds(o, c, m, filters)).intersect(filters ? grown(frame, reach) : t.clip);
             if (area.empty()) {
                 return;
             }
@@ -509,50 +353,21 @@ struct Renderer::Impl {
         // Drawn in the image's own pixels: everything shifts by the image's place on the target.
         Matrix shift = Matrix::translation(-(ix + area.x0), -(iy + area.y0));
         Matrix savedSpace = space;
+        IntRect savedFrame = frame;
         space = space.concat(shift);
+        frame = {0, 0, area.width(), area.height()};
         cairo_t* cr = cairo_create(rc.image->surface());
         drawPlain(o, c, fraction.concat(Matrix::translation(-area.x0, -area.y0)), inside,
                   Target{cr, {0, 0, area.width(), area.height()}});
         cairo_destroy(cr);
         space = savedSpace;
+        frame = savedFrame;
         rc.image->flush();
         for (const auto& f : o.filters()) {
             shadow.apply(rc.image->pixels(), area.width(), area.height(), f);
         }
         rc.image->markDirty();
         return &rc;
-    }
-
-    /// Target-pixel bounds of what the object draws (invisible parts and masks left out).
-    Rectangle subtreeBounds(const DisplayObject& o, const DisplayObjectContainer* c, const Matrix& m, bool withFilters)
-    {
-        Rectangle r;
-        bool any = false;
-        Rectangle content = o.contentBounds();
-        if (drawable(content)) {
-            unite(r, any, box(m, content));
-        }
-        if (c) {
-            for (const auto& child : c->childList()) {
-                if (!child->visible() || child->isMask()) {
-                    continue;
-                }
-                Matrix cm = child->matrix().concat(m);
-                if (!invertible(cm)) {
-                    continue;
-                }
-                Rectangle cb = subtreeBounds(*child, dynamic_cast<const DisplayObjectContainer*>(child.get()), cm, true);
-                if (drawable(cb)) {
-                    unite(r, any, cb);
-                }
-            }
-        }
-        if (withFilters && any && !o.filters().empty()) {
-            auto reach = totalReach(o.filters());
-            r = {r.x - reach.left, r.y - reach.top, r.width + reach.left + reach.right,
-                 r.height + reach.top + reach.bottom};
-        }
-        return any ? r : Rectangle{};
     }
 
     /// How many things a container draws, counting no further than 2.
@@ -588,10 +403,6 @@ void Renderer::draw(const DisplayObject& root, BitmapData& target, const Matrix&
     if (target.width() <= 0 || target.height() <= 0) {
         return;
     }
-    Impl& impl = *_impl;
-    if (impl.busy) {
-        throw std::logic_error("Renderer::draw: this renderer is already drawing (a draw from inside renderContent?)");
-    }
     IntRect area{0, 0, target.width(), target.height()};
     if (clip) {
         if (clip->isEmpty()) {
@@ -600,25 +411,33 @@ void Renderer::draw(const DisplayObject& root, BitmapData& target, const Matrix&
         area = area.intersect({int(std::floor(clip->x)), int(std::floor(clip->y)), int(std::ceil(clip->right())),
                                int(std::ceil(clip->bottom()))});
     }
-    struct Session {
-        Impl& impl;
-        cairo_t* cr;
-        ~Session()
-        {
-            cairo_destroy(cr);
-            impl.busy = false;
-        }
-    } session{impl, cairo_create(target.surface())};
-    impl.busy = true;
+    std::unique_ptr<cairo_t, void (*)(cairo_t*)> cr(cairo_create(target.surface()), cairo_destroy);
     if (clip) {
-        cairo_rectangle(session.cr, clip->x, clip->y, clip->width, clip->height);
-        cairo_clip(session.cr);
+        cairo_rectangle(cr.get(), clip->x, clip->y, clip->width, clip->height);
+        cairo_clip(cr.get());
     }
-    impl.space = matrix;
-    impl.rootInverse = root.concatenatedMatrix().inverted().value_or(Matrix{});
-    impl.drawWith(root, matrix, ColorTransform{}, Impl::Target{session.cr, area}, true);
+    drawOn(root, cr.get(), {0, 0, target.width(), target.height()}, area, matrix);
+    cr.reset();
     cairo_surface_flush(target.surface());
     target.markDirty();
+}
+
+void Renderer::drawOn(const DisplayObject& root, cairo_t* cr, const PixelRect& frame, const PixelRect& area,
+                      const Matrix& matrix)
+{
+    Impl& impl = *_impl;
+    if (impl.busy) {
+        throw std::logic_error("Renderer::draw: this renderer is already drawing (a draw from inside renderContent?)");
+    }
+    struct Busy {
+        Impl& impl;
+        ~Busy() { impl.busy = false; }
+    } busy{impl};
+    impl.busy = true;
+    impl.space = matrix;
+    impl.frame = frame;
+    impl.rootInverse = root.concatenatedMatrix().inverted().value_or(Matrix{});
+    impl.drawWith(root, matrix, ColorTransform{}, Impl::Target{cr, area}, true);
 }
 
 void Renderer::renderFrame(const DisplayObject& root, BitmapData& target, std::uint32_t background)
@@ -628,6 +447,35 @@ void Renderer::renderFrame(const DisplayObject& root, BitmapData& target, std::u
         target.fillRect(target.rect(), background);
     }
     draw(root, target);
+}
+
+void Renderer::renderRegions(const DisplayObject& root, BitmapData& target, const std::vector<PixelRect>& regions,
+                             std::uint32_t background)
+{
+    bool covered = coveredByFirstDrawing(root, Matrix{}, target.width(), target.height(), 0);
+    IntRect whole{0, 0, target.width(), target.height()};
+    for (const auto& region : regions) {
+        IntRect r = region.intersect(whole);
+        if (r.empty()) {
+            continue;
+        }
+        if (!covered) {
+            target.fillRect({double(r.x0), double(r.y0), double(r.width()), double(r.height())}, background);
+        }
+        // A surface over just the block, not a clip: cairo composites clipped
+        // drawing by another path whose rounding differs from the whole frame's.
+        target.flush();
+        auto* origin = reinterpret_cast<unsigned char*>(target.pixels() + std::size_t(r.y0) * target.width() + r.x0);
+        cairo_surface_t* block = cairo_image_surface_create_for_data(origin, CAIRO_FORMAT_ARGB32, r.width(), r.height(),
+                                                                     target.width() * 4);
+        cairo_surface_set_device_offset(block, -r.x0, -r.y0);
+        std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> held(block, cairo_surface_destroy);
+        std::unique_ptr<cairo_t, void (*)(cairo_t*)> cr(cairo_create(block), cairo_destroy);
+        drawOn(root, cr.get(), whole, r, Matrix{});
+        cr.reset();
+        cairo_surface_flush(block);
+        target.markDirty();
+    }
 }
 
 Renderer& Renderer::shared()

@@ -18,9 +18,13 @@
 // inside renderContent is a programming error).
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Geometry.hpp"
+#include "platform/display/PixelRect.hpp"
 
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+typedef struct _cairo cairo_t;
 
 namespace platform {
 
@@ -44,11 +48,21 @@ public:
     /// One frame: fills `target` with `background` (straight ARGB), then draws `root` at (0, 0).
     void renderFrame(const DisplayObject& root, BitmapData& target, std::uint32_t background = 0xFF000000);
 
+    /// Part of a frame: each block of `regions` (target pixels, not overlapping)
+    /// is filled with `background` and drawn again, the rest of `target` kept.
+    /// Blocks of whole rows (RedrawRegions) give the same pixels as renderFrame;
+    /// narrower ones may differ by a rounding step where shapes cross their sides.
+    void renderRegions(const DisplayObject& root, BitmapData& target, const std::vector<PixelRect>& regions,
+                       std::uint32_t background = 0xFF000000);
+
     /// The renderer of the calling thread, for callers that keep none (BitmapData::draw).
     [[nodiscard]] static Renderer& shared();
 
 private:
     struct Impl;
+    /// Draws on `cr`, whose target spans `frame`, the part `area` of it.
+    void drawOn(const DisplayObject& root, cairo_t* cr, const PixelRect& frame, const PixelRect& area,
+                const Matrix& matrix);
     static RenderCache& cacheOf(const DisplayObject& object);
     std::unique_ptr<Impl> _impl;
 };

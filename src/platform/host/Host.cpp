@@ -3,25 +3,17 @@
 #include "platform/display/PngCapture.hpp"
 #include "platform/display/Renderer.hpp"
 
-#include <stdexcept>
 
 namespace platform {
-
-Host::RenderFunction Host::standardRenderer()
-{
-    return [](const Stage& stage, BitmapData& target) { renderStage(stage, target); };
-}
 
 Host::Host(Services services, RenderFunction renderer)
     : _scope(std::move(services)),
       _stage(std::make_shared<Stage>()),
       _router(_stage),
       _image(std::make_shared<BitmapData>(_stage->stageWidth(), _stage->stageHeight(), false, 0xFF000000)),
-      _renderer(std::move(renderer))
+      _renderer(std::move(renderer)),
+      _regions(_stage->stageWidth(), _stage->stageHeight())
 {
-    if (!_renderer) {
-        throw std::logic_error("Host: no renderer given");
-    }
 }
 
 Host::~Host()
@@ -45,14 +37,24 @@ void Host::runFrame()
     deliverInput();
     EventDispatcher::broadcastEnterFrame();
     services().deferred->deliver();
-    _renderer(*_stage, *_image);
+    if (_renderer) {
+        _renderer(*_stage, *_image);
+        _changes.assign(1, _regions.bounds());
+    } else {
+        _changes = _regions.update(*_stage);
+        Renderer::shared().renderRegions(*_stage, *_image, _changes);
+    }
     ++_framesRun;
 }
 
 std::shared_ptr<BitmapData> Host::capture() const
 {
     auto image = std::make_shared<BitmapData>(_stage->stageWidth(), _stage->stageHeight(), false, 0xFF000000);
-    _renderer(*_stage, *image);
+    if (_renderer) {
+        _renderer(*_stage, *image);
+    } else {
+        renderStage(*_stage, *image);
+    }
     return image;
 }
 

@@ -5,7 +5,12 @@
 // A frame: the input queued since the last frame is delivered, ENTER_FRAME is
 // broadcast, the deferred notifications are delivered, and the stage is
 // rendered into frameImage(). Nothing in a frame waits on I/O.
+//
+// With the standard renderer a frame draws only what changed since the last
+// one (RedrawRegions) and says where (frameChanges()), so that a window can
+// show just that, or nothing at all when nothing changed.
 #include "platform/display/BitmapData.hpp"
+#include "platform/display/RedrawRegions.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/events/InputRouter.hpp"
 #include "platform/system/Services.hpp"
@@ -20,8 +25,9 @@ class Host {
 public:
     /// Draws the stage into a bitmap of the stage's size, replacing what was there.
     using RenderFunction = std::function<void(const Stage&, BitmapData&)>;
-    /// The display tree's renderer.
-    [[nodiscard]] static RenderFunction standardRenderer();
+    /// The display tree's renderer, drawing only what changed (an empty function
+    /// stands for it). Any other function redraws the whole frame every time.
+    [[nodiscard]] static RenderFunction standardRenderer() { return {}; }
 
     virtual ~Host();
     Host(const Host&) = delete;
@@ -45,6 +51,11 @@ public:
     /// The image of the last frame (blank before the first).
     [[nodiscard]] const BitmapData& frameImage() const { return *_image; }
     [[nodiscard]] long long framesRun() const { return _framesRun; }
+    /// The blocks of frameImage() that the last frame drew again (none: it
+    /// shows what it showed before), without overlaps.
+    [[nodiscard]] const std::vector<PixelRect>& frameChanges() const { return _changes; }
+    /// The next frame draws the whole picture again.
+    void redrawAll() { _regions.invalidate(); }
     /// Renders the stage as it is now into a new bitmap, without running a frame.
     [[nodiscard]] std::shared_ptr<BitmapData> capture() const;
     /// The same, written to a PNG file; false (and a trace line) when it cannot be written.
@@ -61,6 +72,8 @@ private:
     std::vector<InputRecord> _queue;
     std::shared_ptr<BitmapData> _image;
     RenderFunction _renderer;
+    RedrawRegions _regions;
+    std::vector<PixelRect> _changes;
     long long _framesRun = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/display/Sprite.hpp"
 #include "platform/events/Keyboard.hpp"
 #include "platform/host/SdlKeys.hpp"
+#include "platform/system/Trace.hpp"
 
 #include <SDL.h>
 
@@ -10,6 +11,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -53,7 +57,32 @@ WindowHost::WindowHost(const std::string& title, RenderFunction renderer)
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, stage().stageWidth(),
                                stage().stageHeight(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_window) {
+        // Typed text comes as the layout composes it (shifted and non-ASCII characters too).
+        SDL_StartTextInput();
+    }
+    // Where OpenGL can only be software, SDL's renderer is not even made: its
+    // driver alone would take tens of megabytes and a start-up pause.
+    bool knownSoftware = _window && presentChoice() == Choice::Surface;
+    if (_window && !knownSoftware) {
         _sdlRenderer = SDL_CreateRenderer(_window, -1, 0);
+    }
+    if (_window && (knownSoftware || wantsSurface())) {
+        if (_sdlRenderer) {
+            SDL_DestroyRenderer(_sdlRenderer);
+            _sdlRenderer = nullptr;
+        }
+        if (openSurface()) {
+            _surfacePath = true;
+        } else {
+            // No surface after all: back to the renderer, whatever it costs.
+            _sdlRenderer = SDL_CreateRenderer(_window, -1, 0);
+        }
+    }
+    if (_surfacePath) {
+        trace("Frames go to the screen through the window surface");
+        _wakeEvent = SDL_RegisterEvents(1);
+        presentAll();
+        return;
     }
     if (_sdlRenderer) {
         _texture = SDL_CreateTexture(_sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -75,11 +104,79 @@ WindowHost::WindowHost(const std::string& title, RenderFunction renderer)
     }
     // The stage is opaque: the texture replaces what is under it.
     SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
-    // Typed text comes as the layout composes it (shifted and non-ASCII characters too).
-    SDL_StartTextInput();
+    trace("Frames go to the screen through SDL's renderer");
     _wakeEvent = SDL_RegisterEvents(1);
-    upload();
-    present();
+    presentAll();
+}
+
+WindowHost::Choice WindowHost::presentChoice()
+{
+    if (const char* asked = std::getenv("ZOZIZAV_PRESENT")) {
+        if (std::strcmp(asked, "surface") == 0) {
+            return Choice::Surface;
+        }
+        if (std::strcmp(asked, "renderer") == 0) {
+            return Choice::Renderer;
+        }
+    }
+    if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE"); soft && *soft && std::strcmp(soft, "0") != 0) {
+        return Choice::Surface;
+    }
+    // Without a render node a graphics card cannot be reached: OpenGL would be a software rasterizer.
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0 && ::access(entry.path().c_str(), R_OK | W_OK) == 0) {
+            return Choice::Ask;
+        }
+    }
+    return Choice::Surface;
+}
+
+bool WindowHost::wantsSurface()
+{
+    if (presentChoice() == Choice::Renderer) {
+        return false;
+    }
+    SDL_RendererInfo info{};
+    if (!_sdlRenderer || SDL_GetRendererInfo(_sdlRenderer, &info) != 0) {
+        return true;
+    }
+    std::string name = info.name ? info.name : "";
+    if ((info.flags & SDL_RENDERER_SOFTWARE) || name == "software") {
+        return true; // it draws into the window surface anyway, after a full copy
+    }
+    if (name.rfind("opengl", 0) != 0) {
+        return false;
+    }
+    // The renderer's context is current: ask OpenGL who draws.
+    using GetString = const unsigned char* (*)(unsigned int);
+    void* found = SDL_GL_GetProcAddress("glGetString");
+    if (!found) {
+        return false;
+    }
+    GetString getString;
+    std::memcpy(&getString, &found, sizeof getString);
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    const unsigned char* who = getString(GL_RENDERER_NAME);
+    std::string gl = who ? reinterpret_cast<const char*>(who) : "";
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (gl.find(soft) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WindowHost::openSurface()
+{
+    // SDL's framebuffer "acceleration" is OpenGL again; plain shared memory is what is cheap here.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* surface = SDL_GetWindowSurface(_window);
+    if (!surface) {
+        return false;
+    }
+    Uint32 format = surface->format->format;
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
 }
 
 WindowHost::~WindowHost()
@@ -89,8 +186,12 @@ WindowHost::~WindowHost()
         SDL_SetCursor(SDL_GetDefaultCursor());
         SDL_FreeCursor(_hand);
     }
-    SDL_DestroyTexture(_texture);
-    SDL_DestroyRenderer(_sdlRenderer);
+    if (_texture) {
+        SDL_DestroyTexture(_texture);
+    }
+    if (_sdlRenderer) {
+        SDL_DestroyRenderer(_sdlRenderer);
+    }
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -150,8 +251,7 @@ void WindowHost::runOnce()
         return;
     }
     runFrame();
-    upload();
-    present();
+    showFrame();
     applyStage();
 }
 
@@ -183,7 +283,7 @@ void WindowHost::handle(const SDL_Event& event)
         case SDL_WINDOWEVENT_MINIMIZED: queueInput(WindowInput{WindowInput::Change::Minimised}); break;
         case SDL_WINDOWEVENT_RESTORED: queueInput(WindowInput{WindowInput::Change::Restored}); break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: present(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: presentAll(); break;
         default: break;
         }
         break;
@@ -260,7 +360,7 @@ void WindowHost::applyStage()
             // The screen cannot be filled here: the stage learns it stayed in a window.
             stage().setDisplayState(_fullScreen ? DisplayState::FullScreen : DisplayState::Normal);
         }
-        present();
+        presentAll();
     }
     bool wantPointer = stage().pointerVisible();
     if (wantPointer != _pointerShown) {
@@ -281,10 +381,63 @@ void WindowHost::applyStage()
     }
 }
 
-void WindowHost::upload()
+void WindowHost::showFrame()
+{
+    const auto& changes = frameChanges();
+    if (changes.empty()) {
+        return; // the screen shows this picture already
+    }
+    const BitmapData& image = frameImage();
+    if (!_surfacePath) {
+        for (const auto& band : changes) {
+            SDL_Rect rect{band.x0, band.y0, band.width(), band.height()};
+            SDL_UpdateTexture(_texture, &rect, image.pixels() + std::ptrdiff_t(band.y0) * image.width() + band.x0,
+                              image.width() * int(sizeof(std::uint32_t)));
+        }
+        present();
+        return;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(_window);
+    if (!surface) {
+        return;
+    }
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        return;
+    }
+    FrameScaler::Output out{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+    std::vector<SDL_Rect> rects;
+    for (const auto& band : changes) {
+        PixelRect drawn = _scaler.drawRows(image, band, out);
+        if (!drawn.empty()) {
+            rects.push_back({drawn.x0, drawn.y0, drawn.width(), drawn.height()});
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    if (!rects.empty()) {
+        SDL_UpdateWindowSurfaceRects(_window, rects.data(), int(rects.size()));
+    }
+}
+
+void WindowHost::presentAll()
 {
     const BitmapData& image = frameImage();
-    SDL_UpdateTexture(_texture, nullptr, image.pixels(), image.width() * int(sizeof(std::uint32_t)));
+    if (!_surfacePath) {
+        SDL_UpdateTexture(_texture, nullptr, image.pixels(), image.width() * int(sizeof(std::uint32_t)));
+        present();
+        return;
+    }
+    // A resize leaves the old surface behind: SDL makes a new one on asking.
+    SDL_Surface* surface = SDL_GetWindowSurface(_window);
+    if (!surface || (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)) {
+        return;
+    }
+    _scaler.drawAll(image, {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4});
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    SDL_UpdateWindowSurface(_window);
 }
 
 void WindowHost::present()

@@ -155,3 +155,23 @@ TEST(HeadlessHost, InstallsItsOwnServicesForItsLifetime)
     }
     EXPECT_EQ(services().clock.get(), outside);
 }
+
+TEST(HeadlessHost, AFrameDrawsOnlyWhatChangedAndSaysWhere)
+{
+    HeadlessHost host;
+    auto box = rectangle(0xFF0000, 0, 0, 20, 20);
+    box->setPosition(100, 300);
+    host.stage().addChild(box);
+    host.step();
+    int w = host.stage().stageWidth(), h = host.stage().stageHeight();
+    EXPECT_EQ(host.frameChanges(), (std::vector<PixelRect>{{0, 0, w, h}}));
+    host.step();
+    EXPECT_TRUE(host.frameChanges().empty());
+    box->setY(400);
+    host.step();
+    ASSERT_EQ(host.frameChanges().size(), 2u); // where it was and where it is
+    EXPECT_TRUE(host.frameImage().equals(*host.capture()));
+    host.redrawAll();
+    host.step();
+    EXPECT_EQ(host.frameChanges(), (std::vector<PixelRect>{{0, 0, w, h}}));
+}
