@@ -3,9 +3,11 @@
 #include "platform/display/Stage.hpp"
 #include "platform/events/Keyboard.hpp"
 #include "settings/GameSettings.hpp"
+#include "settings/SessionInfo.hpp"
 #include "gameaudio/PipeMusic.hpp"
 #include "states/IGameShell.hpp"
 #include "states/CreditsState.hpp"
+#include "states/LevelSelect.hpp"
 #include "ui/CustomButton.hpp"
 #include "ui/PipeText.hpp"
 #include "utils/GeneralUtils.hpp"
@@ -114,7 +116,11 @@ void MenuState::newGame(platform::MouseEvent& /*event*/)
 
 void MenuState::continueGame(platform::MouseEvent& /*event*/)
 {
-    // Nothing yet: the level select screen is not built.
+    // A fresh record: level select opens on its first page; the saved progress stays.
+    if (auto session = SessionInfo::instanceIfAny()) {
+        session->destroy();
+    }
+    game->changeState<LevelSelect>();
 }
 
 void MenuState::credits(platform::MouseEvent& /*event*/) { game->changeState<CreditsState>(); }

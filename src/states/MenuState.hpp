@@ -4,9 +4,8 @@
 // puts the window in full screen; Escape belongs to the window host, which
 // leaves full screen with it, so it never enters full screen here.
 //
-// "New Game" and "Level Select" lead to screens of their own that are not
-// built yet: until they are, those two buttons do nothing. In arcade mode the
-// menu shows no buttons and takes no keys.
+// "Level Select" opens level select on its first page, keeping the saved
+// progress. In arcade mode the menu shows no buttons and takes no keys.
 #include "vantorgame/BasicState.hpp"
 
 #include <memory>
