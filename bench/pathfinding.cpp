@@ -6,7 +6,7 @@
 #include "board/GameData.hpp"
 #include "board/DumpTruck.hpp"
 #include "board/FlowController.hpp"
-#include "play/GameState.hpp"
+#include "board/ViewScreen.hpp"
 #include "board/Grid.hpp"
 #include "board/PathFinder.hpp"
 #include "board/TileUtils.hpp"
@@ -106,9 +106,9 @@ void BM_PathToCornerToCorner(benchmark::State& state)
     GameData::init();
     auto root = std::make_shared<Root>();
     host.stage().addChild(root);
-    root->changeState<GameState>();
+    root->changeState<ViewScreen>();
     host.step(1);
-    const auto grid = GameState::current()->makeBoard();
+    const auto grid = dynamic_cast<ViewScreen*>(IPlayScreen::current())->makeBoard();
     if (!grid->load(busyLevel())) {
         state.SkipWithError("the bench level was refused");
         return;

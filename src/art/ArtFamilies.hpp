@@ -1,9 +1,10 @@
 #pragma once
-// Which art family and which art issue each registry id belongs to, so that
-// the contact sheet can group the art and every id has exactly one owner.
-// Issue 12 draws the board, 21 the farmer and the boss, 22 actors, animals
-// and effects, 23 the HUD, menus, score card, level select, title and radio
-// pictures.
+// Which art family draws each registry id, and the group it belongs to
+// within the family, so that the contact sheet can group the art and every id
+// has exactly one owner. The families: "board" (pieces, ground, buildings,
+// water), "characters" (the farmer and the boss), "actors" (actors, animals
+// and effects) and "screens" (HUD, menus, score card, level select, title and
+// radio pictures).
 #include <span>
 #include <string_view>
 
@@ -15,9 +16,14 @@ public:
 
     struct Entry {
         const char* id;
-        const char* family;
-        int issue;
+        /// The group within the family ("piece", "water", "animal", ...).
+        const char* group;
+        /// "board", "characters", "actors" or "screens".
+        std::string_view family;
     };
+
+    /// The family names, in drawing order.
+    static constexpr std::string_view FAMILIES[] = {"board", "characters", "actors", "screens"};
 
     /// Every registry id once, in the registry's order.
     [[nodiscard]] static std::span<const Entry> all();

@@ -259,6 +259,7 @@ constexpr ArtLibrary::Entry ENTRIES[] = {
     {"startMarker", ArtResource::Kind::Clip, 12, 65, 65},
     {"startRight", ArtResource::Kind::Clip, 1, 65, 65},
     {"startUp", ArtResource::Kind::Clip, 1, 65, 65},
+    {"startupBackdrop", ArtResource::Kind::Clip, 1, 1024, 768},
     {"store", ArtResource::Kind::Clip, 1, 65, 65},
     {"TerrainBarn1", ArtResource::Kind::Clip, 1, 65, 65},
     {"TerrainBarn2", ArtResource::Kind::Clip, 1, 65, 65},
@@ -319,7 +320,7 @@ constexpr std::pair<std::string_view, std::string_view> DRAWN_UNDER_ID[] = {
     {"RCfarmericon", "scoreCardFarmer"}, {"RCrepicon", "scoreCardBoss"},
 };
 
-// The drawing of a class by one of the art issues, each looked up by the class
+// The drawing of a class by one of the art families, each looked up by the class
 // name (every lookup also knows the registry ids it draws); null while none draws it.
 const ArtResource* drawn(std::string_view className)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Every embedded art class of the game by name: what the asset registry binds
 // its ids to, and the pictures the game makes by class (start and end
-// indicators, the preloader bar). A class is the drawing of the art issue that
+// indicators, the preloader bar). A class is the drawing of the art family that
 // draws it (the board, the characters, the actors, the screens) and a
 // placeholder of the same kind only while none draws it. Resources live for
 // the whole run.

@@ -44,6 +44,8 @@ public:
     /// Ends the live line of that id, if any.
     virtual void stopSaying(const std::string& id) = 0;
     [[nodiscard]] virtual bool isSaying(const std::string& id) const = 0;
+    /// Clears the line the HUD shows.
+    virtual void clearHudLine() = 0;
     /// The level is lost.
     virtual void endGame() = 0;
     /// A bomb went off on the tile: the pipeline explodes from there back to the start, then the level is lost.

@@ -1,20 +1,31 @@
 #include "board/Pipe.hpp"
 
+#include "board/FlowController.hpp"
+#include "board/IPlayScreen.hpp"
 #include "board/Tile.hpp"
+#include "board/TileConstants.hpp"
 #include "collections/FillCollection.hpp"
 #include "collections/PipeCollection.hpp"
 #include "constants/Depths.hpp"
 #include "effects/EffectBase.hpp"
 #include "effects/EffectFactory.hpp"
+#include "effects/PipeRepair.hpp"
 #include "constants/EffectTypes.hpp"
+#include "gameaudio/PipeSounds.hpp"
 #include "platform/system/Trace.hpp"
+#include "settings/GameSettings.hpp"
+#include "settings/SessionInfo.hpp"
 #include "vantorgame/AnimationCollection.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zozizav {
 
 namespace {
 constexpr double FILL_SCALE = 1.03;
 constexpr double FILL_SHIFT = 0.015;
+const std::string QUICK_COMPLETE_BONUS = "quickCompleteBonus";
 } // namespace
 
 Pipe::Pipe() : type(PipeTypes::NONE), fillType(FillTypes::NONE) { depth = Depths::PIPES; }
@@ -53,6 +64,8 @@ void Pipe::setFillType(const std::string& fill)
     dropFill();
     _fillFrame = 1;
     _fillLastFrame = 0;
+    _handedOver = false;
+    _bonusEarned = false;
     fillType = fill;
     if (fill == FillTypes::NONE) {
         fillConfig.reset();
@@ -82,6 +95,143 @@ void Pipe::setFillType(const std::string& fill)
     }
 }
 
+void Pipe::fill()
+{
+    if (_isBuilding || _filling) {
+        return;
+    }
+    _filling = true;
+    const auto owner = tile();
+    if (!owner) {
+        return;
+    }
+    if (isBroken && !owner->hasEffect(EffectTypes::LEAK)) {
+        owner->addEffect(EffectFactory::createFromType(EffectTypes::LEAK));
+    }
+    if (auto repair = std::dynamic_pointer_cast<PipeRepair>(owner->getEffect(EffectTypes::PIPE_REPAIR))) {
+        repair->wasFilling = true;
+    }
+}
+
+void Pipe::update()
+{
+    MovieSprite::update();
+    if (GameSettings::gameLockedforEndOfRound) {
+        return;
+    }
+    auto keep = weak_from_this().lock();
+    if (_isBuilding) {
+        buildStep();
+    }
+    // The gas waits at a piece under construction.
+    if (_filling && !_isBuilding && !isDestroyed()) {
+        fillStep();
+    }
+}
+
+void Pipe::buildStep()
+{
+    --buildDelay;
+    if (_buildClip) {
+        const double done = 1.0 - static_cast<double>(buildDelay) / BUILD_DELAY;
+        _buildClip->setFrame(static_cast<int>(std::lround(_buildClip->maxFrame() * done)));
+    }
+    if (buildDelay > 0) {
+        return;
+    }
+    const auto owner = tile();
+    setBuilding(false);
+    if (!owner) {
+        return;
+    }
+    if (IPlayScreen* screen = IPlayScreen::current()) {
+        screen->pipeBuilt(*owner);
+    }
+    // The new piece plugs the open end and the waiting gas enters it.
+    if (auto leak = owner->getEffect(EffectTypes::OPEN_PIPE_LEAK)) {
+        owner->removeEffect(EffectTypes::OPEN_PIPE_LEAK);
+        leak->destroy();
+        fill();
+    }
+    auto flow = FlowController::instance();
+    if (flow->isChainTileFull(*owner)) {
+        full();
+    }
+    flow->updateStatusForChainComplete();
+}
+
+double Pipe::fillSpeedMultiplier()
+{
+    const double multiplier = GameSettings::fillSpeedMultiplier;
+    if (std::isfinite(multiplier)) {
+        return multiplier;
+    }
+    if (!_warnedAboutSpeed) {
+        _warnedAboutSpeed = true;
+        platform::trace("Pipe filling before the level set its fill speed; the default speed is used");
+    }
+    return FALLBACK_FILL_SPEED;
+}
+
+void Pipe::fillStep()
+{
+    // A broken pipe holds the gas; its leak runs the fuse.
+    if (isBroken) {
+        return;
+    }
+    const auto owner = tile();
+    if (!_fill) {
+        if (owner && !owner->hasEffect(EffectTypes::OPEN_PIPE_LEAK)) {
+            owner->addEffect(EffectFactory::createFromType(EffectTypes::OPEN_PIPE_LEAK));
+        }
+        return;
+    }
+    const int lastFrame = _fill->animation() == MovieSprite::NO_ANIMATION ? 0 : _fill->maxFrame();
+    // A fill shorter than the hand-over frame hands over where it ends, so the gas never sticks.
+    const int handOverFrame = std::min(TileConstants::FILL_FRAME, lastFrame);
+    if (!_handedOver && _fill->frame() >= handOverFrame) {
+        _handedOver = true;
+        if (owner) {
+            FlowController::instance()->fillComplete(*owner);
+        }
+        // A hand-over that ended the level has scored it: nothing more may count.
+        if (GameSettings::gameLockedforEndOfRound || isDestroyed() || !_fill) {
+            return;
+        }
+    }
+    _fillLastFrame = _fillFrame;
+    const bool chainComplete = FlowController::instance()->isChainComplete();
+    if (_fill->frame() >= lastFrame) {
+        if (chainComplete && !_bonusEarned) {
+            _bonusEarned = true;
+            earnQuickCompleteBonus();
+        }
+        _filling = false;
+        return;
+    }
+    double step = _fillSpeed * fillSpeedMultiplier();
+    if (chainComplete) {
+        step *= COMPLETE_CHAIN_SPEED_UP;
+    }
+    _fillFrame += step;
+    // Halves round up; the first frame shows some gas, the last is the full pipe.
+    const int shown = static_cast<int>(std::floor(_fillFrame + 0.5));
+    _fill->setFrame(std::clamp(shown, 1, std::max(1, lastFrame)));
+}
+
+void Pipe::earnQuickCompleteBonus()
+{
+    auto session = SessionInfo::instance();
+    session->quickCompleteBonus += GameSettings::quickCompleteBonusPerPipe;
+    if (GameSettings::pipeCost != 0 && session->quickCompleteBonus % GameSettings::pipeCost == 0) {
+        PipeSounds::instance().play(QUICK_COMPLETE_BONUS);
+    }
+    IPlayScreen* screen = IPlayScreen::current();
+    if (screen && !screen->isSaying(QUICK_COMPLETE_BONUS)) {
+        screen->say(IPlayScreen::Speaker::Boss, QUICK_COMPLETE_BONUS);
+    }
+}
+
 void Pipe::full()
 {
     if (!_fill) {
@@ -102,6 +252,10 @@ void Pipe::setBuilding(bool building)
     if (building == _isBuilding) {
         return;
     }
+    // Only a piece of the catalog has a build; anything else would clear an empty tile's terrain.
+    if (building && !config) {
+        return;
+    }
     _isBuilding = building;
     if (building) {
         if (_fill) {
@@ -112,9 +266,7 @@ void Pipe::setBuilding(bool building)
             _buildClip = std::make_shared<MovieSprite>();
             addChild(_buildClip);
         }
-        if (config) {
-            _buildClip->playAnimation(config->buildAssetClass);
-        }
+        _buildClip->playAnimation(config->buildAssetClass);
         return;
     }
     if (_fill) {
@@ -126,7 +278,7 @@ void Pipe::setBuilding(bool building)
     }
     // The hidden defect shows itself the moment the build ends.
     if (isBroken) {
-        if (auto owner = tile()) {
+        if (auto owner = tile(); owner && !owner->hasEffect(EffectTypes::CRACKED_PIPE)) {
             owner->addEffect(EffectFactory::createFromType(EffectTypes::CRACKED_PIPE));
         }
     }

@@ -4,6 +4,12 @@
 #include "effects/BirdRoosting.hpp"
 #include "effects/ChildrenPlayingEffect.hpp"
 #include "effects/ChildrenPlayingSecondTileEffect.hpp"
+#include "effects/CrackedPipeEffect.hpp"
+#include "effects/LeakOnPipe.hpp"
+#include "effects/OpenPipeLeak.hpp"
+#include "effects/PipeRepair.hpp"
+#include "effects/PoisonedTile.hpp"
+#include "effects/WaterLeak.hpp"
 #include "constants/EffectTypes.hpp"
 #include "effects/PipelineExplosion.hpp"
 #include "effects/StationaryProtesterGroup.hpp"
@@ -49,13 +55,13 @@ void EffectCollection::init()
         {E::CHILDREN_PLAYING, make<ChildrenPlayingEffect>(), false, D::EFFECTS, true},
         {E::CHILDREN_PLAYING_SECOND_TILE, make<ChildrenPlayingSecondTileEffect>(), false, D::EFFECTS, false},
         {E::CHILDREN_BALL, nullptr, true, D::EFFECTS, false},
-        {E::CRACKED_PIPE, nullptr, true, D::EFFECTS, false},
-        {E::LEAK, nullptr, true, D::EFFECTS, false},
-        {E::OPEN_PIPE_LEAK, nullptr, true, D::EFFECTS, false},
-        {E::WATER_LEAK, nullptr, false, D::EFFECTS, false},
+        {E::CRACKED_PIPE, make<CrackedPipeEffect>(), true, D::EFFECTS, false},
+        {E::LEAK, make<LeakOnPipe>(), true, D::EFFECTS, false},
+        {E::OPEN_PIPE_LEAK, make<OpenPipeLeak>(), true, D::EFFECTS, false},
+        {E::WATER_LEAK, make<WaterLeak>(), false, D::EFFECTS, false},
         {E::PIPELINE_EXPLOSION, make<PipelineExplosion>(), false, D::EFFECTS, false},
-        {E::POISONED_TILE, nullptr, true, D::EFFECTS, false},
-        {E::PIPE_REPAIR, nullptr, false, D::REPAIRS, false},
+        {E::POISONED_TILE, make<PoisonedTile>(), true, D::EFFECTS, false},
+        {E::PIPE_REPAIR, make<PipeRepair>(), false, D::REPAIRS, false},
         {E::BIRD_ROOSTING, make<BirdRoosting>(), true, D::EFFECTS, true},
         {E::BEAR, nullptr, false, D::UNDER_PIPES, false},
     };

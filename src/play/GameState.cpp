@@ -1,11 +1,77 @@
 #include "play/GameState.hpp"
 
+#include "actors/Bomber.hpp"
+#include "analytics/StatsLogger.hpp"
+#include "board/DumpTruck.hpp"
+#include "board/FlowController.hpp"
+#include "board/Grid.hpp"
+#include "board/PathFinder.hpp"
+#include "board/Pipe.hpp"
+#include "board/Terrain.hpp"
+#include "board/Tile.hpp"
+#include "board/TileUtils.hpp"
+#include "collections/SpeechCollection.hpp"
+#include "constants/EffectTypes.hpp"
+#include "constants/PipeTypes.hpp"
+#include "constants/TerrainSets.hpp"
+#include "effects/EffectBase.hpp"
+#include "effects/EffectFactory.hpp"
+#include "effects/PipelineExplosion.hpp"
+#include "gameaudio/PipeMusic.hpp"
+#include "platform/display/BitmapData.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/events/Event.hpp"
 #include "platform/system/Trace.hpp"
+#include "save/LoadedLevels.hpp"
+#include "settings/GameConstants.hpp"
+#include "settings/GameSettings.hpp"
+#include "settings/PlatformSettings.hpp"
+#include "settings/SavedSettings.hpp"
+#include "settings/SessionInfo.hpp"
+#include "sound/ActiveSoundTrigger.hpp"
+#include "sound/SoundEvent.hpp"
+#include "sound/SoundTrigger.hpp"
+#include "states/CreditsState.hpp"
+#include "states/IGameShell.hpp"
+#include "states/MenuState.hpp"
+#include "utils/GeneralUtils.hpp"
+#include "vantorgame/AnimationCollection.hpp"
+#include "vantorgame/MovieSprite.hpp"
+#include "vantorgame/SavedData.hpp"
+#include "vantorgame/Ticker.hpp"
 #include "vantorgame/VantorGame.hpp"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zozizav {
 
+namespace {
+
+// The gutters reach this far beyond the screen at every scale.
+constexpr double GUTTER_WIDTH = 200;
+
+// One world of music per eight levels of the shipped order.
+int worldOfLevel(const std::string& name)
+{
+    static const std::vector<std::pair<std::string, int>> firsts = {{"01", 1}, {"09", 2}, {"17", 3}};
+    if (name.size() != 2 || name < "01" || name > "24") {
+        return -1;
+    }
+    int world = 0;
+    for (const auto& [first, number] : firsts) {
+        if (name >= first) {
+            world = number;
+        }
+    }
+    return world;
+}
+
+} // namespace
+
 GameState::GameState() = default;
+
+GameState::~GameState() = default;
 
 GameState* GameState::current()
 {
@@ -16,11 +82,338 @@ GameState* GameState::current()
     return dynamic_cast<GameState*>(root->getState().get());
 }
 
-// The board is made on request (makeBoard); nothing else of a level is built here yet.
-void GameState::create() {}
+// ---- building the level -------------------------------------------------------------
 
-// The reactions, the speech queue and the level's end are wired here as they are
-// built; until then the board's calls up are heard and traced, never lost silently.
+void GameState::create()
+{
+    _built = buildLevel();
+}
+
+bool GameState::buildLevel()
+{
+    Ticker::instance().reset();
+
+    auto session = SessionInfo::instance();
+    const auto& order = GameConstants::LEVEL_ORDER;
+    if (session->levelIndex < 0 || static_cast<std::size_t>(session->levelIndex) >= order.size()) {
+        cannotBuild("level index " + std::to_string(session->levelIndex) + " lies outside the play order of " +
+                    std::to_string(order.size()) + " levels");
+        return false;
+    }
+    const std::string levelName = order[static_cast<std::size_t>(session->levelIndex)];
+    session->levelName = levelName;
+    auto level = LoadedLevels::getLevelByName(levelName);
+    if (!level) {
+        cannotBuild("no level \"" + levelName + "\" in the level store");
+        return false;
+    }
+    // Last level's live counts (bombers, explosions, groups) must not carry over.
+    Scopes::end(Scope::Level);
+
+    const double scale = AnimationCollection::globalScale;
+    _background = std::make_shared<MovieSprite>();
+    _background->depth = Depths::BACKGROUND_ANIMATED;
+    if (GameSettings::replaceAnimatedBackgroundWithStaticBackground) {
+        _background->setY(16 * scale);
+        _background->playAnimation("backgroundStatic");
+    } else {
+        _background->setY(60 * scale);
+        _background->playAnimation("BACKGROUND");
+    }
+    addChild(_background);
+
+    auto grid = makeBoard();
+    if (!grid->load(*level)) {
+        cannotBuild("the board refused level \"" + levelName + "\"");
+        return false;
+    }
+    grid->allowWindEffect = GameSettings::hackWindEffect(levelName, grid->allowWindEffect);
+
+    PathFinder::instance()->init(*grid);
+    FlowController::instance()->init(grid);
+    FlowController::instance()->setChain(grid->getChain());
+    setMusicTensionSource();
+
+    StatsLogger::instance().log("LevelStart", levelName);
+
+    session->budget = static_cast<std::int32_t>(GameSettings::setBudgetForLevel(levelName, calculateBudget()));
+    session->quickCompleteBonus = 0;
+    session->leaksThisLevel = 0;
+    session->blockInputFromInjunectionUntil = 0;
+    session->newLevelWasUnlocked = false;
+
+    makeReactions();
+    makeHud();
+
+    auto truck = DumpTruck::instance();
+    truck->setPosition(grid->x + GameConstants::DUMP_TILE_I * PlatformSettings::TILE_WIDTH,
+                       grid->y + GameConstants::DUMP_TILE_J * PlatformSettings::TILE_WIDTH);
+    // The truck's return point (its startX and startY) is its own to keep once it has one.
+    truck->depth = Depths::DUMP_TRUCK;
+    addChild(truck);
+
+    makeInput();
+    linkResponsesToBoard();
+
+    _previewPipe = std::make_shared<Pipe>();
+    _previewPipe->setMouseEnabled(false);
+    _previewPipe->setMouseChildren(false);
+    _previewPipe->depth = Depths::PREVIEW_PIPE;
+    addChild(_previewPipe);
+
+    GameSettings::setFlowSpeedForLevel(levelName);
+    GameSettings::setCountdownTime(levelName);
+
+    _gutterBlackout = std::make_shared<platform::Sprite>();
+    _gutterBlackout->setMouseEnabled(false);
+    _gutterBlackout->setMouseChildren(false);
+    auto& bars = _gutterBlackout->graphics();
+    bars.beginFill(0x000000);
+    bars.drawRect(-GUTTER_WIDTH, 0, GUTTER_WIDTH, PlatformSettings::HEIGHT);
+    bars.drawRect(PlatformSettings::WIDTH, 0, GUTTER_WIDTH, PlatformSettings::HEIGHT);
+    bars.endFill();
+    if (game) {
+        game->addChild(_gutterBlackout);
+    }
+
+    mapNavigation();
+    GameSettings::gameLockedforEndOfRound = false;
+    activateAmbientEffect();
+
+    PipeMusic& music = PipeMusic::instance();
+    music.addEventListener(SoundEvent::COMPLETE, this, &GameState::musicComplete);
+    _listensForMusic = true;
+    playMusicForLevel(levelName);
+
+    SavedData(SavedSettings::SAVE_NAME).setData(SavedSettings::getSaveNameForLevelPlayed(session->levelIndex), true);
+
+    if (platform::Stage* stage = this->stage()) {
+        stage->addEventListener(platform::KeyboardEvent::KEY_DOWN, this, &GameState::keyboardHandler);
+        _keyStage = stage->weak_from_this();
+        stage->setFocus(stage->shared_from_this());
+    }
+    return true;
+}
+
+void GameState::cannotBuild(const std::string& why)
+{
+    platform::trace("LEVEL NOT BUILT: " + why + "; back to the title menu");
+    if (game) {
+        game->changeState<MenuState>();
+    }
+}
+
+double GameState::calculateBudget() const
+{
+    const auto grid = getGrid();
+    const double cost = GameSettings::pipeCost;
+    if (!grid || !grid->startTile || !grid->endTile) {
+        return 20 * cost;
+    }
+    auto finder = PathFinder::instance();
+    auto path = finder->pathTo(*grid->startTile, *grid->endTile, TileUtils::isTileSafestForBuilding);
+    if (!path) {
+        path = finder->pathTo(*grid->startTile, *grid->endTile, TileUtils::isTileBuildable);
+    }
+    if (!path) {
+        return 20 * cost;
+    }
+    double budget = 0;
+    for (const auto& tile : *path) {
+        budget += cost;
+        const auto& roads = TerrainSets::ROADS;
+        if (tile->terrain && std::find(roads.begin(), roads.end(), tile->terrain->type) != roads.end()) {
+            budget += cost;
+        }
+    }
+    return budget;
+}
+
+void GameState::playMusicForLevel(const std::string& levelName)
+{
+    PipeMusic& music = PipeMusic::instance();
+    if (const int world = worldOfLevel(levelName); world > 0) {
+        music.setWorldMusic(world);
+    }
+    music.play(PipeMusic::AMBIENCE);
+}
+
+// ---- one step of play -----------------------------------------------------------------
+
+void GameState::update()
+{
+    BasicState::update();
+    if (isDestroyed() || !_built || (game && game->isPaused())) {
+        return;
+    }
+    updateBoard();
+    updateReactions();
+    updateFlow();
+    updateHud();
+    updateSpeech();
+    startFlowWhenComplete();
+    levelStartSpeechUpdate();
+    idleUpdate();
+    takeHeldWin();
+}
+
+void GameState::updateBoard()
+{
+    if (auto grid = getGrid()) {
+        grid->update();
+    }
+}
+
+void GameState::updateReactions()
+{
+    // Farmer::instance()->update(), then Boss::instance()->update().
+}
+
+void GameState::updateFlow()
+{
+    if (auto flow = FlowController::instanceIfAny()) {
+        flow->update();
+    }
+}
+
+void GameState::updateHud()
+{
+    // Hud::instance()->update(): a second step of its bar and piece panel in the frame.
+}
+
+void GameState::updateSpeech()
+{
+    // SpeechManager::instance()->update().
+}
+
+void GameState::startFlowWhenComplete()
+{
+    auto flow = FlowController::instanceIfAny();
+    if (flow && flow->isChainComplete()) {
+        flow->startFlow();
+    }
+}
+
+void GameState::levelStartSpeechUpdate()
+{
+    if (_speechOnLoadDelay <= -1) {
+        return;
+    }
+    --_speechOnLoadDelay;
+    if (_speechOnLoadDelay != 0) {
+        return;
+    }
+    const auto grid = getGrid();
+    const std::string levelName = SessionInfo::instance()->levelName;
+    if (levelName == "17") {
+        say(Speaker::Boss, "pipeOnRoad");
+    }
+    sayOpeningLine(grid ? grid->name : levelName);
+}
+
+void GameState::sayOpeningLine(const std::string& name)
+{
+    auto line = SpeechCollection::getDefinition(name);
+    if (!line) {
+        return;
+    }
+    if (line->target == "boss") {
+        say(Speaker::Boss, name);
+    } else if (line->target == "farmer") {
+        say(Speaker::Farmer, name);
+    }
+}
+
+void GameState::idleUpdate()
+{
+    // The idle timer and its ambient life, with IDLE_DELAY.
+}
+
+void GameState::takeHeldWin()
+{
+    if (_winHeld && !pipelineThreatLives()) {
+        nextLevel();
+    }
+}
+
+bool GameState::pipelineThreatLives() const { return Bomber::instances > 0 || PipelineExplosion::instances > 0; }
+
+std::int32_t GameState::farmerThreat() const
+{
+    // Farmer::instance()->threat.
+    return 0;
+}
+
+// ---- build steps of parts to come -----------------------------------------------------
+
+void GameState::makeReactions()
+{
+    // Farmer and Boss at (FARMER_X, FARMER_Y) and (BOSS_X, BOSS_Y) on METERS; Boss::maxBudget = budget.
+}
+
+void GameState::makeHud()
+{
+    // Hud::instance(): its grid, added on UI, setLevelName(levelName).
+}
+
+void GameState::makeInput()
+{
+    // InputHandler: setStage, setGrid, init, lastActionAt = Ticker elapsed; previewTile = _previewPipe.
+}
+
+void GameState::linkResponsesToBoard()
+{
+    // ResponseManager::instance()->grid = the board.
+}
+
+void GameState::mapNavigation()
+{
+    // NavigationMap over the tiles, the HUD and the dump truck, given to JoystickCursor.
+}
+
+void GameState::activateAmbientEffect()
+{
+    // The ambient life's one pick at the start of the level.
+}
+
+void GameState::setMusicTensionSource() { PipeMusic::instance().setTensionSource(FlowController::instance()); }
+
+void GameState::clearMusicTensionSource()
+{
+    if (PipeMusic* music = PipeMusic::instanceIfAny()) {
+        music->setTensionSource({});
+    }
+}
+
+void GameState::showCharacters(bool /*visible*/)
+{
+    // Farmer and Boss shown or hidden.
+}
+
+void GameState::showLetterBox()
+{
+    // LetterBox::instance() added to the stage.
+}
+
+void GameState::destroyLetterBox()
+{
+    // LetterBox::instanceIfAny()->destroy().
+}
+
+void GameState::clearNavigation()
+{
+    // JoystickCursor::instanceIfAny()->useNavigationMap(nullptr).
+}
+
+void GameState::keyboardHandler(platform::KeyboardEvent& /*event*/)
+{
+    // The debug keys and the editor toggle.
+}
+
+// ---- calls up from the board ----------------------------------------------------------
+
+// The reactions and the speech queue are wired here as they are built; until then
+// the board's calls up are heard and traced, never lost silently.
 void GameState::pipeBuilt(Tile& /*tile*/) {}
 
 void GameState::incrementFarmerThreat(Tile* /*tile*/) {}
@@ -37,10 +430,232 @@ void GameState::stopSaying(const std::string& /*id*/) {}
 
 bool GameState::isSaying(const std::string& /*id*/) const { return false; }
 
-void GameState::endGame() { platform::trace("LEVEL END: lost"); }
+void GameState::clearHudLine() { platform::trace("SPEECH: no HUD line to clear"); }
 
-void GameState::endGameFromExplosion(Tile& /*tile*/) { endGame(); }
+// ---- the level's end ------------------------------------------------------------------
 
-void GameState::nextLevel() { platform::trace("LEVEL END: won"); }
+std::int32_t GameState::calculateBossScore()
+{
+    const auto session = SessionInfo::instance();
+    const std::int64_t money = std::int64_t(session->budget) + session->quickCompleteBonus;
+    if (money > 0) {
+        return 3;
+    }
+    return money > -200 ? 2 : 1;
+}
+
+std::int32_t GameState::calculateFarmerScore(std::int32_t threat)
+{
+    if (threat <= 1) {
+        return 3;
+    }
+    return threat <= 3 ? 2 : 1;
+}
+
+void GameState::nextLevel()
+{
+    if (pipelineThreatLives()) {
+        _winHeld = true;
+        return;
+    }
+    _winHeld = false;
+    if (GameSettings::gameLockedforEndOfRound || !_built) {
+        return;
+    }
+    if (_previewPipe) {
+        _previewPipe->setType(PipeTypes::NONE);
+    }
+    StatsLogger::instance().log("Won", std::to_string(Ticker::instance().elapsed()));
+    saveLevelEndScreenCapture();
+
+    auto session = SessionInfo::instance();
+    session->bossScore = calculateBossScore();
+    session->farmerScore = calculateFarmerScore(farmerThreat());
+    if (auto truck = DumpTruck::instanceIfAny()) {
+        session->dumpTruckWasEnabledOnPreviousLevel = truck->enabled();
+    }
+    session->summaryScreenMode = "Round Summary";
+    SavedData saved(SavedSettings::SAVE_NAME);
+    saved.setData(SavedSettings::getSaveNameForLevelPass(session->levelIndex), true);
+    ++session->levelIndex;
+    if (session->levelIndex > GameSettings::highestUnlockedLevel) {
+        saved.setData(SavedSettings::HIGHEST_UNLOCKED_LEVEL, static_cast<int>(session->levelIndex));
+        GameSettings::highestUnlockedLevel = session->levelIndex;
+        session->newLevelWasUnlocked = true;
+    }
+    playEndTune(PipeMusic::WIN);
+    GameSettings::gameLockedforEndOfRound = true;
+    showLetterBox();
+}
+
+void GameState::endGame()
+{
+    if (GameSettings::gameLockedforEndOfRound || !_built) {
+        return;
+    }
+    if (_previewPipe) {
+        _previewPipe->setType(PipeTypes::NONE);
+    }
+    StatsLogger::instance().log("Lost", std::to_string(Ticker::instance().elapsed()));
+    saveLevelEndScreenCapture();
+    SessionInfo::instance()->summaryScreenMode = "Game Over";
+    playEndTune(PipeMusic::LOSE);
+    GameSettings::gameLockedforEndOfRound = true;
+    showLetterBox();
+}
+
+void GameState::endGameFromExplosion(Tile& tile)
+{
+    if (auto grid = getGrid()) {
+        auto chain = grid->getChain();
+        const auto bombed =
+            std::find_if(chain.begin(), chain.end(), [&tile](const auto& link) { return link.get() == &tile; });
+        if (bombed != chain.end()) {
+            chain.erase(bombed + 1, chain.end());
+        }
+        const auto count = static_cast<std::int32_t>(chain.size());
+        for (std::int32_t p = 0; p < count; ++p) {
+            auto explosion = makePipelineExplosion(GameConstants::DELAY_FOR_EXPLOSIONS * (count - p - 1));
+            if (!explosion) {
+                break; // no explosion to show yet; the loss still comes
+            }
+            chain[static_cast<std::size_t>(p)]->addEffect(explosion);
+        }
+    }
+    endGame();
+}
+
+std::shared_ptr<EffectBase> GameState::makePipelineExplosion(std::int32_t delay)
+{
+    auto explosion = std::dynamic_pointer_cast<PipelineExplosion>(
+        EffectFactory::createFromType(EffectTypes::PIPELINE_EXPLOSION));
+    if (explosion) {
+        explosion->delay = delay;
+    }
+    return explosion;
+}
+
+void GameState::playEndTune(const char* tune)
+{
+    PipeMusic& music = PipeMusic::instance();
+    _olderTunes.clear();
+    for (const auto& sound : music.activeSounds()) {
+        if (sound->trigger && sound->trigger->name == tune) {
+            _olderTunes.push_back(sound);
+        }
+    }
+    music.fadeOutMusic();
+    music.play(tune);
+    _endTune = tune;
+    _endTuneInstance.reset();
+    for (const auto& sound : music.activeSounds()) {
+        const bool older = std::any_of(_olderTunes.begin(), _olderTunes.end(),
+                                       [&sound](const auto& old) { return old.lock() == sound; });
+        if (!older && sound->trigger && sound->trigger->name == tune) {
+            _endTuneInstance = sound;
+        }
+    }
+}
+
+void GameState::musicComplete(SoundEvent& event)
+{
+    if (_endTune.empty() || isDestroyed() || !event.activeSound) {
+        return;
+    }
+    const auto ended = event.activeSound;
+    if (auto ours = _endTuneInstance.lock()) {
+        if (ended != ours) {
+            return;
+        }
+    } else {
+        // A refused tune completes through a stand-in: anything but a tune that ran before.
+        const bool older = std::any_of(_olderTunes.begin(), _olderTunes.end(),
+                                       [&ended](const auto& old) { return old.lock() == ended; });
+        if (older || !ended->trigger || ended->trigger->name != _endTune) {
+            return;
+        }
+    }
+    _endTune.clear();
+    if (!game) {
+        return;
+    }
+    const auto session = SessionInfo::instance();
+    if (static_cast<std::size_t>(session->levelIndex) >= GameConstants::LEVEL_ORDER.size()) {
+        platform::trace("LEVEL END: the last level is won; the credits follow (no round summary yet)");
+        game->changeState<CreditsState>();
+    } else {
+        platform::trace("LEVEL END: " + session->summaryScreenMode + "; back to the title menu (no round summary yet)");
+        game->changeState<MenuState>();
+    }
+}
+
+void GameState::saveLevelEndScreenCapture()
+{
+    const auto grid = getGrid();
+    IGameShell* shell = IGameShell::current();
+    if (!grid || !shell) {
+        return;
+    }
+    showCharacters(false);
+    const int width = static_cast<int>(GameConstants::GRID_TILES_WIDE * PlatformSettings::TILE_WIDTH);
+    const int height = static_cast<int>(GameConstants::GRID_TILES_HIGH * PlatformSettings::TILE_WIDTH);
+    auto picture = std::make_shared<platform::BitmapData>(width, height, true, 0xFFFFFFFF);
+    platform::Matrix shift;
+    shift.tx = -grid->x;
+    shift.ty = -grid->y;
+    const platform::Rectangle clip{0, 0, double(width), double(height)};
+    picture->draw(*this, &shift, &clip);
+    picture->flush();
+    showCharacters(true);
+
+    // The PNG encoding takes longer than a frame; one picture at a time, so that a
+    // later ending of the same level is written after the earlier one.
+    finishBoardPicture();
+    const std::int32_t index = SessionInfo::instance()->levelIndex;
+    _pictureWriter = std::async(std::launch::async, [shell, picture, index] { shell->saveWinScreen(*picture, index); });
+}
+
+void GameState::finishBoardPicture()
+{
+    if (_pictureWriter.valid()) {
+        _pictureWriter.get();
+    }
+}
+
+// ---- tearing down ---------------------------------------------------------------------
+
+void GameState::destroy()
+{
+    if (isDestroyed()) {
+        return;
+    }
+    auto keep = weak_from_this().lock();
+    // By owner, on or off the stage: a destroyed state must not keep hearing keys.
+    if (auto stage = _keyStage.lock()) {
+        stage->removeEventListener(platform::KeyboardEvent::KEY_DOWN, this, &GameState::keyboardHandler);
+    }
+    _keyStage.reset();
+    destroyLetterBox();
+    clearMusicTensionSource();
+
+    BoardScreen::destroy();
+
+    if (PipeMusic* music = PipeMusic::instanceIfAny()) {
+        music->stopMusic();
+        if (_listensForMusic) {
+            music->removeEventListener(SoundEvent::COMPLETE, this, &GameState::musicComplete);
+        }
+    }
+    _listensForMusic = false;
+    if (_gutterBlackout) {
+        GeneralUtils::smartDestroy(_gutterBlackout.get());
+    }
+    _gutterBlackout.reset();
+    _background.reset();
+    _previewPipe.reset();
+    clearNavigation();
+    // The shell, which writes the picture, outlives every screen.
+    finishBoardPicture();
+}
 
 } // namespace zozizav

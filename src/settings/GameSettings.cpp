@@ -138,4 +138,20 @@ bool GameSettings::hackWindEffect(const std::string& levelName, bool allowed)
     return result;
 }
 
+std::string GameSettings::hackSpeechForLevelStart(const std::string& levelName)
+{
+    return levelName == "17" ? "pipeOnRoad" : "";
+}
+
+std::string GameSettings::hackSpeechInstanceForTutorial(const std::string& id, bool isTutorial,
+                                                        const std::string& text)
+{
+    if (id != "01" || !isTutorial) {
+        return text;
+    }
+    std::string hacked = text + " (Pop bubble to continue)";
+    platform::trace(id + " Hacking speech to: " + hacked);
+    return hacked;
+}
+
 } // namespace zozizav

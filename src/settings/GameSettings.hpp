@@ -83,6 +83,14 @@ public:
     /// Whether the level may have wind: false on level "13", else `allowed`.
     /// A change is written to the debug trace.
     [[nodiscard]] static bool hackWindEffect(const std::string& levelName, bool allowed);
+    /// The line the boss says at the start of the level before its own opening line:
+    /// "pipeOnRoad" on level "17", empty for every other name. The caller asks the speech
+    /// queue for it (the settings stand below the queue).
+    [[nodiscard]] static std::string hackSpeechForLevelStart(const std::string& levelName);
+    /// The text of a live line as shown: the first line ("01") shown as a tutorial gets
+    /// " (Pop bubble to continue)" appended, with a trace line; any other text is unchanged.
+    [[nodiscard]] static std::string hackSpeechInstanceForTutorial(const std::string& id, bool isTutorial,
+                                                                   const std::string& text);
 };
 
 } // namespace zozizav

@@ -14,6 +14,8 @@ public:
     static inline const std::string MUTE_MUSIC = "muteMusic";
     static inline const std::string MUTE_SFX = "muteSFX";
     static inline const std::string HIGHEST_UNLOCKED_LEVEL = "HighestUnlockedLevel";
+    /// The speech ids whose tutorial showing is still to come, joined by ",".
+    static inline const std::string TUTORIAL_MESSAGES = "tutorialMessages";
 
     [[nodiscard]] static std::string getSaveNameForFarmerScore(std::int32_t index)
     {

@@ -1,5 +1,6 @@
 #include "states/CreditsState.hpp"
 
+#include "platform/display/Shape.hpp"
 #include "platform/display/Stage.hpp"
 #include "settings/GameConstants.hpp"
 #include "settings/PlatformSettings.hpp"
@@ -10,6 +11,8 @@
 #include "vantorgame/VantorGame.hpp"
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace zozizav {
 
@@ -23,48 +26,61 @@ constexpr double STOP_ABOVE_BOTTOM = 600;
 constexpr double STEP = 2;
 
 constexpr const char* CREDIT = "Zozizav contributors";
+// Captions in the title's gold, so that the roles stand out of the names.
+constexpr const char* CAPTION = "<font color='#F6C453'>";
 
-const char* const ROLES[] = {
-    "Concept &amp; Direction:",
-    "Visual Design &amp; Animation:",
-    "Systems Design:",
-    "Game Design:",
-    "Development:",
-    "Level Design:",
-    "Executive Producer:",
-    "Music:",
-    "Audio Design:",
-    "Radio Segment Direction:",
-    "Radio Segment Research &amp; Writing:",
-    "Radio Voices:",
-    "Arcade Cabinet Design:",
-    "Promo Design:",
-    "Outreach:",
-    "Testers:",
-    "Researchers:",
-    "Legal Consultation:",
-    "Special Thanks:",
+struct Role {
+    const char* caption;
+    std::vector<const char*> lines;
+};
+
+// Only the roles the game really has; the voices and the free software are those it is made with.
+const Role ROLES[] = {
+    {"Concept &amp; Direction:", {CREDIT}},
+    {"Visual Design &amp; Animation:", {CREDIT}},
+    {"Systems Design:", {CREDIT}},
+    {"Game Design:", {CREDIT}},
+    {"Development:", {CREDIT}},
+    {"Level Design:", {CREDIT}},
+    {"Music:", {CREDIT}},
+    {"Audio Design:", {CREDIT}},
+    {"Radio Segment Direction:", {CREDIT}},
+    {"Radio Segment Research &amp; Writing:", {CREDIT}},
+    {"Radio Voices:",
+     {"espeak-ng newsreaders: en-us+m3, en-gb+f4, en-gb+m2, en-us+f2",
+      "espeak-ng callers: en-gb+f3, en-us+m1, en-us+f5, en-gb+m6, en-us+grandpa, en-us+m4"}},
+    {"Testers:", {CREDIT}},
+    {"Special Thanks:",
+     {"SDL 2",          "cairo",        "Pango",          "fontconfig",         "mpg123",
+      "SQLite",         "pugixml",      "libpng",         "libjpeg-turbo",      "LAME",
+      "SoX",            "espeak-ng",    "GoogleTest",     "Google Benchmark",   "CMake",
+      "Ninja",          "GCC",          "Clang",          "Debian",             "The Bebas Neue typeface",
+      "The Dosis typeface", "The Lato typeface", "The DejaVu typefaces"}},
 };
 
 std::string buildCredits()
 {
     std::string html;
-    auto item = [&html](std::initializer_list<const char*> lines) {
+    auto item = [&html](std::initializer_list<std::string> lines) {
         if (!html.empty()) {
             html += "<BR><BR>"; // the end of the item before and one empty line
         }
         bool first = true;
-        for (const char* line : lines) {
-            html += (first ? "" : "<BR>") + std::string(line);
+        for (const std::string& line : lines) {
+            html += (first ? "" : "<BR>") + line;
             first = false;
         }
     };
     item({"More Levels Coming Soon!"});
     html += "<BR><BR>"; // two more empty lines: three after the first item
-    item({"Produced by Zozizav contributors", "In collaboration with its testers", "With the support of its players"});
+    item({"Produced by Zozizav contributors", "Made with free software from Debian",
+          "Every picture, tune and voice made by the game's own tools"});
     item({"-"});
-    for (const char* role : ROLES) {
-        item({role, CREDIT});
+    for (const Role& role : ROLES) {
+        item({std::string(CAPTION) + role.caption + "</font>"});
+        for (const char* line : role.lines) {
+            html += "<BR>" + std::string(line);
+        }
     }
     item({"-"});
     item({"Thank you for playing."});
@@ -79,6 +95,14 @@ void CreditsState::create()
 {
     const double scale = AnimationCollection::globalScale;
     const double left = PlatformSettings::HALF_WIDTH - FIELD_WIDTH / 2 * scale;
+    // The title's sky after dusk, dark enough for white text, behind the scroll.
+    auto sky = std::make_shared<platform::Shape>();
+    sky->graphics().beginGradientFill(
+        platform::GradientType::Linear, {0x0E1B33, 0x1C3658, 0x2A4A5E, 0x24381F}, {1, 1, 1, 1}, {0, 110, 200, 255},
+        platform::Graphics::gradientBox(PlatformSettings::WIDTH, PlatformSettings::HEIGHT, 3.14159265358979 / 2));
+    sky->graphics().drawRect(0, 0, PlatformSettings::WIDTH, PlatformSettings::HEIGHT);
+    sky->graphics().endFill();
+    addChild(sky);
     _credits = std::make_shared<platform::Sprite>();
     _credits->setPosition(0, GameConstants::GRID_TILES_HIGH * PlatformSettings::TILE_WIDTH);
 

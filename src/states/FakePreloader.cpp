@@ -1,5 +1,6 @@
 #include "states/FakePreloader.hpp"
 
+#include "art/ArtLibrary.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "gameaudio/PipeSounds.hpp"
 #include "settings/PlatformSettings.hpp"
@@ -35,6 +36,10 @@ double FakePreloader::fraction() const
 void FakePreloader::addedToStage(platform::Event& /*event*/)
 {
     removeEventListener(platform::Event::ADDED_TO_STAGE, this, &FakePreloader::addedToStage);
+    // The title's sky behind the loading, so that start-up does not jump from black to bright.
+    auto backdrop = ArtLibrary::get("startupBackdrop").makeClip();
+    backdrop->setCacheAsBitmap(true);
+    addChild(backdrop);
     _progress = std::make_shared<PipeText>(PipeText::TURNPIKE);
     _progress->setSize(TEXT_SIZE);
     _progress->setAlign(platform::TextAlign::Center);

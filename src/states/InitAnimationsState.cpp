@@ -1,5 +1,6 @@
 #include "states/InitAnimationsState.hpp"
 
+#include "art/ArtLibrary.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/system/Trace.hpp"
 #include "settings/GameSettings.hpp"
@@ -85,6 +86,11 @@ void InitAnimationsState::hackAssetConfiguration()
 void InitAnimationsState::create()
 {
     const double scale = AnimationCollection::globalScale;
+    // The title's sky behind the loading, so that start-up does not jump from black to bright.
+    auto backdrop = ArtLibrary::get("startupBackdrop").makeClip();
+    backdrop->setScale(scale);
+    backdrop->setCacheAsBitmap(true);
+    addChild(backdrop);
     _percent = std::make_shared<PipeText>(PipeText::TURNPIKE);
     _percent->setSize(static_cast<int>(TEXT_SIZE * scale));
     _percent->setAlign(platform::TextAlign::Center);

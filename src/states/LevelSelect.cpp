@@ -10,6 +10,8 @@
 #include "states/IGameShell.hpp"
 #include "states/LevelSelectIcon.hpp"
 #include "ui/FadeAwayText.hpp"
+#include "ui/JoystickCursor.hpp"
+#include "ui/NavigationMap.hpp"
 #include "ui/PauseButton.hpp"
 #include "ui/PipeText.hpp"
 #include "utils/GeneralUtils.hpp"
@@ -141,6 +143,7 @@ void LevelSelect::create()
     _pageButtons->setPosition(PlatformSettings::HALF_WIDTH - _pageButtons->width() / 2,
                               PlatformSettings::HEIGHT - BUTTONS_ABOVE_BOTTOM * scale);
 
+    mapNavigation();
     updateButtons();
     updateHeader();
 
@@ -177,11 +180,60 @@ void LevelSelect::nextPage(platform::MouseEvent& /*event*/) { showPage(_page + 1
 
 void LevelSelect::previousPage(platform::MouseEvent& /*event*/) { showPage(_page - 1); }
 
+void LevelSelect::mapNavigation()
+{
+    _navigationMap = std::make_shared<NavigationMap>();
+    for (const auto& icons : _buttonsPerPage) {
+        mapButtonsOnPage(icons);
+    }
+    JoystickCursor::instance()->useNavigationMap(_navigationMap);
+}
+
+void LevelSelect::mapButtonsOnPage(const std::vector<std::shared_ptr<LevelSelectIcon>>& icons)
+{
+    for (std::size_t k = 0; k < icons.size(); ++k) {
+        if (k + 1 < icons.size()) {
+            _navigationMap->connectHorizontally(icons[k], icons[k + 1]);
+        }
+        if (k + COLUMNS < icons.size()) {
+            _navigationMap->connectVertically(icons[k], icons[k + COLUMNS]);
+        }
+    }
+}
+
+void LevelSelect::mapPageNavigation(const std::vector<std::shared_ptr<LevelSelectIcon>>& icons)
+{
+    for (std::size_t k = 0; k < icons.size(); ++k) {
+        if (k + COLUMNS < icons.size()) {
+            continue;
+        }
+        if (_next->visible()) {
+            _navigationMap->connectVertically(icons[k], _next);
+        }
+        if (k % COLUMNS <= 1 && _previous->visible()) {
+            _navigationMap->connectVertically(icons[k], _previous);
+        }
+    }
+    _navigationMap->setCurrentFocus(icons.empty() ? nullptr : NavigationMap::Object(icons.front()));
+}
+
 void LevelSelect::updateButtons()
 {
     const int last = std::max(0, static_cast<int>(_pages.size()) - 1);
     _previous->setVisible(_page > 0);
     _next->setVisible(_page < last);
+    if (_previous->visible() && _next->visible()) {
+        _navigationMap->connectHorizontally(_previous, _next);
+        _navigationMap->connectHorizontally(_next, _previous);
+    } else {
+        _navigationMap->connectHorizontally(_previous, _previous);
+        _navigationMap->connectHorizontally(_next, _next);
+    }
+    // Up from the page buttons leads to this page's icons only; a page without one has none.
+    _navigationMap->setPath(NavigationMap::UP, _previous, nullptr);
+    _navigationMap->setPath(NavigationMap::UP, _next, nullptr);
+    static const std::vector<std::shared_ptr<LevelSelectIcon>> none;
+    mapPageNavigation(_pages.empty() ? none : _buttonsPerPage[static_cast<std::size_t>(_page)]);
 }
 
 void LevelSelect::updateHeader()
@@ -206,6 +258,10 @@ void LevelSelect::destroy()
     if (_next) {
         _next->removeEventListener(platform::MouseEvent::MOUSE_UP, this, &LevelSelect::nextPage);
     }
+    if (auto cursor = JoystickCursor::instanceIfAny()) {
+        cursor->useNavigationMap(nullptr);
+    }
+    _navigationMap.reset();
     BasicState::destroy();
     _background.reset();
     _region.reset();

@@ -15,6 +15,7 @@ namespace zozizav {
 class FadeAwayText;
 class LevelSelectIcon;
 class MovieSprite;
+class NavigationMap;
 class PauseButton;
 class PipeText;
 
@@ -28,6 +29,11 @@ public:
     /// The page that a level index opens on, for a store of `pages` pages (at least 1).
     [[nodiscard]] static int startPageFor(int levelIndex, int pages);
 
+    /// The focus links inside every page; the graph goes to the joystick cursor.
+    void mapNavigation();
+    void mapButtonsOnPage(const std::vector<std::shared_ptr<LevelSelectIcon>>& icons);
+    /// The links between a page's icons and the page buttons, and the focus on its first icon.
+    void mapPageNavigation(const std::vector<std::shared_ptr<LevelSelectIcon>>& icons);
     void nextPage(platform::MouseEvent& event);
     void previousPage(platform::MouseEvent& event);
     void destroy() override;
@@ -45,6 +51,7 @@ public:
     [[nodiscard]] const std::shared_ptr<PipeText>& description() const { return _description; }
     [[nodiscard]] const std::shared_ptr<MovieSprite>& background() const { return _background; }
     [[nodiscard]] const std::shared_ptr<FadeAwayText>& notice() const { return _notice; }
+    [[nodiscard]] const std::shared_ptr<NavigationMap>& navigationMap() const { return _navigationMap; }
 
 protected:
     void create() override;
@@ -54,6 +61,7 @@ private:
     void updateButtons();
     void updateHeader();
 
+    std::shared_ptr<NavigationMap> _navigationMap;
     std::shared_ptr<MovieSprite> _background;
     int _page = 0;
     std::shared_ptr<PipeText> _region;

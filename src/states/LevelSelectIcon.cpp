@@ -2,6 +2,8 @@
 
 #include "gameaudio/PipeMusic.hpp"
 #include "platform/system/Trace.hpp"
+#include "reactions/BossAnimations.hpp"
+#include "reactions/FarmerAnimations.hpp"
 #include "save/LevelSave.hpp"
 #include "save/LoadedLevels.hpp"
 #include "settings/GameConstants.hpp"
@@ -9,10 +11,11 @@
 #include "settings/SavedSettings.hpp"
 #include "settings/SessionInfo.hpp"
 #include "states/IGameShell.hpp"
-#include "states/ScoreFaces.hpp"
 #include "ui/PipeText.hpp"
 #include "vantorgame/AnimationCollection.hpp"
 #include "vantorgame/SavedData.hpp"
+
+#include <algorithm>
 
 namespace zozizav {
 
@@ -77,9 +80,9 @@ void LevelSelectIcon::addedToStage(platform::Event& event)
         playAnimation(passed || fresh ? WON : LOST);
         _label->setColour(passed || fresh ? 0x000000 : LOST_LABEL);
         // The farmer looks out of his own window, the boss out of his.
-        _farmer = addFace("levelSelectFarmerIcon", scorefaces::farmerFaceForScore(fresh ? 3 : farmerScore),
+        _farmer = addFace("levelSelectFarmerIcon", FarmerAnimations::getStartForScore(fresh ? 3 : std::clamp(farmerScore, 0, 3)),
                           FARMER_X * scale, FARMER_Y * scale, FARMER_X * scale, FARMER_Y * scale);
-        _boss = addFace("levelSelectBossIcon", scorefaces::bossFaceForScore(fresh ? 3 : bossScore), BOSS_X * scale,
+        _boss = addFace("levelSelectBossIcon", BossAnimations::getStartForScore(fresh ? 3 : std::clamp(bossScore, 0, 3)), BOSS_X * scale,
                         BOSS_FACE_Y * scale, BOSS_X * scale, BOSS_WINDOW_Y * scale);
         const std::pair<double, int> sides[] = {{FARMER_STAR_X, farmerScore}, {BOSS_STAR_X, bossScore}};
         for (const auto& [left, score] : sides) {

@@ -3,16 +3,19 @@
 #include "platform/display/Stage.hpp"
 #include "platform/events/Keyboard.hpp"
 #include "settings/GameSettings.hpp"
+#include "settings/SavedSettings.hpp"
 #include "settings/SessionInfo.hpp"
 #include "gameaudio/PipeMusic.hpp"
 #include "states/IGameShell.hpp"
 #include "states/CreditsState.hpp"
 #include "states/LevelSelect.hpp"
 #include "ui/CustomButton.hpp"
+#include "ui/JoystickCursor.hpp"
 #include "ui/PipeText.hpp"
 #include "utils/GeneralUtils.hpp"
 #include "vantorgame/AnimationCollection.hpp"
 #include "vantorgame/MovieSprite.hpp"
+#include "vantorgame/SavedData.hpp"
 #include "vantorgame/VantorGame.hpp"
 
 namespace zozizav {
@@ -74,6 +77,8 @@ void MenuState::create()
         addChild(_credits);
         stage()->addEventListener(platform::KeyboardEvent::KEY_DOWN, this, &MenuState::switchToFullscreen);
         _listensForKeys = true;
+    } else {
+        startArcadeMode();
     }
 
     _version = std::make_shared<PipeText>();
@@ -85,6 +90,18 @@ void MenuState::create()
     PipeMusic& music = PipeMusic::instance();
     music.setWorldMusic(0);
     music.play(PipeMusic::AMBIENCE);
+}
+
+void MenuState::startArcadeMode()
+{
+    // No buttons: Enter on the cursor (or any release) starts a new game.
+    platform::Stage* stage = this->stage();
+    auto cursor = JoystickCursor::instance();
+    cursor->setShowFocus(false);
+    stage->addChild(cursor);
+    stage->setPointerVisible(false);
+    stage->addEventListener(platform::MouseEvent::MOUSE_UP, this, &MenuState::newGame);
+    _listensForReleases = true;
 }
 
 std::shared_ptr<CustomButton> MenuState::createButton(const std::string& caption, double x, double y, Handler handler)
@@ -111,7 +128,18 @@ void MenuState::switchToFullscreen(platform::KeyboardEvent& event)
 
 void MenuState::newGame(platform::MouseEvent& /*event*/)
 {
-    // Nothing yet: the play screen that a new game opens is not built.
+    if (auto session = SessionInfo::instanceIfAny()) {
+        session->destroy();
+    }
+    GameSettings::highestUnlockedLevel = 0;
+    SavedData(SavedSettings::SAVE_NAME).clearAllData();
+    dropSpeechQueue();
+    IGameShell::instance().playLevel();
+}
+
+void MenuState::dropSpeechQueue()
+{
+    // SpeechManager::instanceIfAny()->destroy(): the next queue reads the tutorial list afresh.
 }
 
 void MenuState::continueGame(platform::MouseEvent& /*event*/)
@@ -136,6 +164,12 @@ void MenuState::destroy()
             stage->removeEventListener(platform::KeyboardEvent::KEY_DOWN, this, &MenuState::switchToFullscreen);
         }
         _listensForKeys = false;
+    }
+    if (_listensForReleases) {
+        if (platform::Stage* stage = this->stage()) {
+            stage->removeEventListener(platform::MouseEvent::MOUSE_UP, this, &MenuState::newGame);
+        }
+        _listensForReleases = false;
     }
     const std::pair<std::shared_ptr<CustomButton>*, Handler> buttons[] = {
         {&_new, &MenuState::newGame}, {&_continue, &MenuState::continueGame}, {&_credits, &MenuState::credits}};

@@ -4,8 +4,11 @@
 // puts the window in full screen; Escape belongs to the window host, which
 // leaves full screen with it, so it never enters full screen here.
 //
-// "Level Select" opens level select on its first page, keeping the saved
-// progress. In arcade mode the menu shows no buttons and takes no keys.
+// "New Game" starts the first level afresh; "Level Select" opens level select
+// on its first page, keeping the saved progress. In arcade mode the menu
+// shows no buttons and takes no keys: the joystick cursor stands on the stage
+// with its frame hidden, the system pointer is hidden, and any pointer
+// release (Enter on the cursor) starts a new game.
 #include "vantorgame/BasicState.hpp"
 
 #include <memory>
@@ -42,11 +45,16 @@ protected:
     void create() override;
 
 private:
+    static void dropSpeechQueue();
     std::shared_ptr<CustomButton> _new;
     std::shared_ptr<CustomButton> _continue;
     std::shared_ptr<CustomButton> _credits;
     std::shared_ptr<PipeText> _version;
+    /// Arcade mode: the cursor on the stage, the system pointer hidden, any release starts a game.
+    void startArcadeMode();
+
     bool _listensForKeys = false;
+    bool _listensForReleases = false;
 };
 
 } // namespace zozizav

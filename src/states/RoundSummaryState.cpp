@@ -14,6 +14,8 @@
 #include "states/ScoreCard.hpp"
 #include "states/SummaryScreenModes.hpp"
 #include "states/WinState.hpp"
+#include "ui/JoystickCursor.hpp"
+#include "ui/NavigationMap.hpp"
 #include "ui/PauseButton.hpp"
 #include "utils/GeneralUtils.hpp"
 #include "vantorgame/AnimationCollection.hpp"
@@ -66,6 +68,15 @@ void RoundSummaryState::create()
     }
     addChild(_buttons);
     _buttons->setX(PlatformSettings::HALF_WIDTH - _buttons->width() / 2);
+
+    std::vector<NavigationMap::Object> row;
+    for (int i = 0; i < _buttons->numChildren(); ++i) {
+        row.push_back(_buttons->getChildAt(i));
+    }
+    _navigationMap = std::make_shared<NavigationMap>();
+    _navigationMap->addHorizontalLoop(row);
+    _navigationMap->setFocus(_won ? _continue : _replay);
+    JoystickCursor::instance()->useNavigationMap(_navigationMap);
 
     // The card hears the segment's start, so it is up and listening before the segment plays.
     addChild(_card);
@@ -168,6 +179,10 @@ void RoundSummaryState::destroy()
         sounds->stop(STATIC);
     }
     _listensForCompletion = false;
+    if (auto cursor = JoystickCursor::instanceIfAny()) {
+        cursor->useNavigationMap(nullptr);
+    }
+    _navigationMap.reset();
     BasicState::destroy();
     _card.reset();
     _buttons.reset();

@@ -12,6 +12,7 @@
 
 namespace zozizav {
 
+class NavigationMap;
 class PauseButton;
 class ScoreCard;
 class SoundEvent;
@@ -37,6 +38,7 @@ public:
     [[nodiscard]] const std::shared_ptr<PauseButton>& quitButton() const { return _quit; }
     [[nodiscard]] const std::shared_ptr<platform::Sprite>& buttonRow() const { return _buttons; }
     [[nodiscard]] const std::string& radioClipTrigger() const { return _radioClipTrigger; }
+    [[nodiscard]] const std::shared_ptr<NavigationMap>& navigationMap() const { return _navigationMap; }
 
 protected:
     void create() override;
@@ -52,6 +54,7 @@ private:
     std::shared_ptr<PauseButton> _quit;
     std::shared_ptr<platform::Sprite> _buttons;
     std::shared_ptr<ScoreCard> _card;
+    std::shared_ptr<NavigationMap> _navigationMap;
     int _radioDelay = RADIO_DELAY;
     std::string _radioClipTrigger;
     bool _won = false;

@@ -3,15 +3,18 @@
 #include "gameaudio/PipeSounds.hpp"
 #include "gameaudio/RadioClips.hpp"
 #include "platform/display/MovieClip.hpp"
+#include "reactions/BossAnimations.hpp"
+#include "reactions/FarmerAnimations.hpp"
 #include "settings/PlatformSettings.hpp"
 #include "settings/SessionInfo.hpp"
 #include "sound/ActiveSoundTrigger.hpp"
 #include "sound/SoundEvent.hpp"
-#include "states/ScoreFaces.hpp"
 #include "states/StarPulse.hpp"
 #include "states/SummaryScreenModes.hpp"
 #include "ui/PipeText.hpp"
 #include "vantorgame/AnimationCollection.hpp"
+
+#include <algorithm>
 
 namespace zozizav {
 
@@ -63,10 +66,10 @@ void ScoreCard::addedToStage(platform::Event& event)
     addChild(_levelNumber);
 
     // The farmer looks out of his own window, the boss out of his.
-    _farmer = addFace("scoreCardFarmer", scorefaces::farmerFaceForScore(farmerScore),
+    _farmer = addFace("scoreCardFarmer", FarmerAnimations::getStartForScore(std::clamp(farmerScore, 0, 3)),
                       PlatformSettings::SCORE_CARD_FARMER_ICON_X + 3 * scale, PlatformSettings::SCORE_CARD_ICONS_Y,
                       PlatformSettings::SCORE_CARD_FARMER_ICON_X, PlatformSettings::SCORE_CARD_ICONS_Y);
-    _boss = addFace("scoreCardBoss", scorefaces::bossFaceForScore(bossScore),
+    _boss = addFace("scoreCardBoss", BossAnimations::getStartForScore(std::clamp(bossScore, 0, 3)),
                     PlatformSettings::SCORE_CARD_BOSS_ICON_X - 2 * scale, PlatformSettings::SCORE_CARD_ICONS_Y - 8 * scale,
                     PlatformSettings::SCORE_CARD_BOSS_ICON_X, PlatformSettings::SCORE_CARD_ICONS_Y);
 

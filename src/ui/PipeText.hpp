@@ -18,12 +18,15 @@ public:
     static constexpr int HELVETICA = 3;
     static constexpr int HELVETICA_BOLD = 4;
 
-    /// The faces behind the ids: buttons, counters, captions and speech bubbles;
-    /// the arcade-mode notice; body text; the HUD and the slideshow's captions.
-    static inline const platform::FontFace& TurnpikeFont = platform::faces::condensedDisplay;
-    static inline const platform::FontFace& KimberleyFont = platform::faces::playful;
-    static inline const platform::FontFace& HelveticaFont = platform::faces::sans;
-    static inline const platform::FontFace& HelveticaBoldFont = platform::faces::sansBold;
+    /// The faces behind the ids (Debian font packages that tools/ensure-deps installs):
+    /// buttons, counters, captions and speech bubbles in a tall poster face (Bebas Neue Bold,
+    /// fonts-bebas-neue); the arcade-mode notice in a rounded one (Dosis Bold,
+    /// fonts-dosis); body text, the HUD and the slideshow's captions in a warm sans
+    /// (Lato and Lato Bold, fonts-lato).
+    static inline const platform::FontFace TurnpikeFont{"Bebas Neue", true, false};
+    static inline const platform::FontFace KimberleyFont{"Dosis", true, false};
+    static inline const platform::FontFace HelveticaFont{"Lato", false, false};
+    static inline const platform::FontFace HelveticaBoldFont{"Lato", true, false};
 
     /// Font size at full scale, before the global scale is applied and cut.
     static constexpr int DEFAULT_SIZE = 12;

@@ -100,6 +100,20 @@ std::size_t coloursAbove(const platform::BitmapData& b, int minAlpha)
     return colours.size();
 }
 
+// The share of the covered pixels that are only partly covered.
+double softShare(const platform::BitmapData& b)
+{
+    int covered = 0, partly = 0;
+    for (int y = 0; y < b.height(); ++y) {
+        for (int x = 0; x < b.width(); ++x) {
+            const int a = artprobe::alphaOf(b.getPixel32(x, y));
+            covered += a > 8 ? 1 : 0;
+            partly += (a > 8 && a < 230) ? 1 : 0;
+        }
+    }
+    return covered ? double(partly) / covered : 0;
+}
+
 std::vector<int> samples(int frames, int count)
 {
     std::vector<int> out;
@@ -112,16 +126,16 @@ std::vector<int> samples(int frames, int count)
 
 TEST(ActorArt, DrawsEveryIdOfItsFamilyOnceAndTheRegistryUsesIt)
 {
-    std::set<std::string> issueIds;
+    std::set<std::string> familyIds;
     for (const ArtFamilies::Entry& e : ArtFamilies::all()) {
-        if (e.issue == 22) {
-            issueIds.insert(e.id);
+        if (e.family == "actors") {
+            familyIds.insert(e.id);
         }
     }
     std::set<std::string> drawn;
     for (const ActorArt::Clip& clip : ActorArt::clips()) {
         EXPECT_TRUE(drawn.insert(clip.id).second) << clip.id << " twice";
-        EXPECT_TRUE(issueIds.contains(clip.id)) << clip.id << " is not an actor, animal or effect";
+        EXPECT_TRUE(familyIds.contains(clip.id)) << clip.id << " is not an actor, animal or effect";
         const ArtResource* art = ActorArt::find(clip.id);
         ASSERT_NE(art, nullptr) << clip.id;
         EXPECT_EQ(ActorArt::find(clip.className), art) << clip.id;
@@ -130,9 +144,9 @@ TEST(ActorArt, DrawsEveryIdOfItsFamilyOnceAndTheRegistryUsesIt)
         EXPECT_EQ(ArtFrames::frameCount(*art), clip.frames) << clip.id;
         EXPECT_EQ(&ArtLibrary::get(clip.className), art) << clip.id << " does not reach the registry";
     }
-    // The family's ids that another issue's drawer draws (the boss's cash, the top bar's
+    // The family's ids that another family's drawer draws (the boss's cash, the top bar's
     // truck) are drawn there and not here: each id has one drawing.
-    for (const std::string& id : issueIds) {
+    for (const std::string& id : familyIds) {
         const bool elsewhere = findCharacterArt(id) != nullptr || findScreenArt(id) != nullptr;
         EXPECT_NE(drawn.contains(id), elsewhere) << id;
     }
@@ -164,18 +178,24 @@ class ActorPicture : public ::testing::TestWithParam<std::string> {};
 TEST_P(ActorPicture, EverySampledFramePassesTheArtGates)
 {
     const ActorArt::Clip& clip = clipOf(GetParam());
-    // Gas and the cloud are see-through by design (the board must show through them), so
-    // their colours are counted on the pixels that are mostly opaque.
+    // Gas and the cloud are soft and see-through by design (the board must show through
+    // them): shaded, fading out towards their edges and never outlined.
     const std::string id = clip.id;
     const bool seeThrough = id == "gasleaksmallTransparent" || id == "gasDissipate" || id == "cloudFormation01";
     Image previous;
     for (const int index : samples(clip.frames, 6)) {
         const Image image = frame(clip.id, index);
         SCOPED_TRACE("frame " + std::to_string(index));
-        EXPECT_GE(seeThrough ? coloursAbove(*image, 96) : artprobe::distinctColours(*image), 6u) << "flat colour";
-        EXPECT_GE(artprobe::emptyShareOfBounds(*image), 0.04) << "its silhouette is a box";
-        EXPECT_GE(artprobe::smoothRimShare(*image), 0.5) << "hard, unsmoothed edges";
-        EXPECT_GE(artprobe::inkedRimShare(*image), 0.6) << "no dark outline round most of it";
+        if (seeThrough) {
+            EXPECT_GE(coloursAbove(*image, 40), 6u) << "flat colour";
+            EXPECT_GE(softShare(*image), 0.6) << "hard edges: most of it should be partly see-through";
+            EXPECT_LE(artprobe::inkedRimShare(*image), 0.1) << "outlined";
+        } else {
+            EXPECT_GE(artprobe::distinctColours(*image), 6u) << "flat colour";
+            EXPECT_GE(artprobe::emptyShareOfBounds(*image), 0.04) << "its silhouette is a box";
+            EXPECT_GE(artprobe::smoothRimShare(*image), 0.5) << "hard, unsmoothed edges";
+            EXPECT_GE(artprobe::inkedRimShare(*image), 0.6) << "no dark outline round most of it";
+        }
         if (previous) {
             EXPECT_GT(artprobe::differing(*previous, *image), 4u) << "repeats the sample before";
         }

@@ -12,7 +12,7 @@
 namespace zozizav {
 namespace {
 
-TEST(ArtFamilies, EveryRegistryIdBelongsToExactlyOneFamilyAndIssue)
+TEST(ArtFamilies, EveryRegistryIdBelongsToExactlyOneFamilyAndGroup)
 {
     ZozizavMovieSpriteAssets::instance().init();
     const auto registry = ZozizavMovieSpriteAssets::instance().ids();
@@ -20,8 +20,10 @@ TEST(ArtFamilies, EveryRegistryIdBelongsToExactlyOneFamilyAndIssue)
     for (const ArtFamilies::Entry& e : ArtFamilies::all()) {
         ++claims[e.id];
         EXPECT_TRUE(std::binary_search(registry.begin(), registry.end(), std::string(e.id))) << e.id;
-        EXPECT_TRUE(e.issue == 12 || e.issue == 21 || e.issue == 22 || e.issue == 23) << e.id;
-        EXPECT_NE(std::string(e.family), "") << e.id;
+        EXPECT_NE(std::find(std::begin(ArtFamilies::FAMILIES), std::end(ArtFamilies::FAMILIES), e.family),
+                  std::end(ArtFamilies::FAMILIES))
+            << e.id;
+        EXPECT_NE(std::string(e.group), "") << e.id;
     }
     for (const std::string& id : registry) {
         EXPECT_EQ(claims[id], 1) << id;
@@ -29,12 +31,12 @@ TEST(ArtFamilies, EveryRegistryIdBelongsToExactlyOneFamilyAndIssue)
     EXPECT_EQ(registry.size(), ArtFamilies::all().size());
 }
 
-TEST(ArtFamilies, TheBoardDrawsExactlyTheIdsOfItsIssueUnderTheRegistrysClassNames)
+TEST(ArtFamilies, TheBoardDrawsExactlyTheIdsOfItsFamilyUnderTheRegistrysClassNames)
 {
     ZozizavMovieSpriteAssets::instance().init();
     std::set<std::string> boardIds;
     for (const ArtFamilies::Entry& e : ArtFamilies::all()) {
-        if (e.issue == 12) {
+        if (e.family == "board") {
             boardIds.insert(e.id);
         }
     }

@@ -125,7 +125,7 @@ TEST_F(AssetRegistry, HoldsEveryAnimationTheCatalogsName)
 TEST_F(AssetRegistry, EveryArtClassIsOfItsKindAndThePlaceholdersAreListed)
 {
     for (const char* byClass : {"startLeft", "startUp", "startRight", "startDown", "endLeft", "endUp", "endRight",
-                                "endDown", "preloadBar"}) {
+                                "endDown", "preloadBar", "startupBackdrop"}) {
         ASSERT_TRUE(ArtLibrary::has(byClass)) << byClass;
         EXPECT_EQ(ArtLibrary::get(byClass).kind(), ArtResource::Kind::Clip) << byClass;
     }
@@ -158,7 +158,7 @@ TEST_F(AssetRegistry, EveryArtClassIsOfItsKindAndThePlaceholdersAreListed)
         }
     }
     EXPECT_EQ(bitmaps, 2);
-    EXPECT_EQ(ArtLibrary::entries().size(), 279u + 9u);
+    EXPECT_EQ(ArtLibrary::entries().size(), 279u + 10u);
 
     // A fill hands the gas on at frame 62 (from 0): its clip needs 63 frames at least.
     FillCollection::init();

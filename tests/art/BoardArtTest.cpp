@@ -32,10 +32,10 @@ std::vector<Case> cases()
 {
     std::vector<Case> out;
     for (const ArtFamilies::Entry& e : ArtFamilies::all()) {
-        if (e.issue != 12) {
+        if (e.family != "board") {
             continue;
         }
-        const std::string f = e.family, id = e.id;
+        const std::string f = e.group, id = e.id;
         Look look = Look::Object;
         if (f == "background" || f == "ground" || id == "WATER_1") {
             look = Look::Ground;

@@ -242,7 +242,7 @@ TEST(CharacterArt, DrawsEveryIdOfTheTwoCharactersAndOnlyRegistryIds)
         drawn.insert(id);
     }
     for (const ArtFamilies::Entry& e : ArtFamilies::all()) {
-        if (std::string(e.family) == "farmer" || std::string(e.family) == "boss") {
+        if (std::string(e.group) == "farmer" || std::string(e.group) == "boss") {
             EXPECT_TRUE(drawn.count(e.id)) << e.id << " is not drawn";
         }
     }

@@ -60,7 +60,7 @@ TEST(MovieclipsConfig, EveryBoardPictureHasACompleteDefinition)
     EXPECT_FALSE(seen.contains("NoTerrain"));
     for (const ArtFamilies::Entry& e : ArtFamilies::all()) {
         // The two images' own names are only ever looked up as an image to show.
-        if (e.issue != 12 || std::string(e.id) == "backgroundStaticpng" || std::string(e.id) == "CornTerrainpng") {
+        if (e.family != "board" || std::string(e.id) == "backgroundStaticpng" || std::string(e.id) == "CornTerrainpng") {
             continue;
         }
         ASSERT_TRUE(seen.contains(e.id)) << e.id;
@@ -76,14 +76,14 @@ TEST(MovieclipsConfig, EveryBoardPictureHasACompleteDefinition)
                                                                      : AssetTypes::MOVIECLIP_AS_BITMAP)
                 << e.id;
         }
-        const std::string family = e.family;
-        if (family == "fill") {
+        const std::string group = e.group;
+        if (group == "fill") {
             EXPECT_GE(d.frames - 1, 62) << e.id;
         }
-        if (family == "build") {
+        if (group == "build") {
             EXPECT_EQ(d.frames, 31) << e.id;
         }
-        if (family == "fill" || family == "build" || family == "crack" || family == "cracking") {
+        if (group == "fill" || group == "build" || group == "crack" || group == "cracking") {
             EXPECT_FALSE(d.loops) << e.id;
         }
     }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zozizav {
@@ -32,6 +33,25 @@ int alphaAt(const platform::BitmapData& b, int side)
 {
     const auto [x, y] = sideMiddle(side);
     return artprobe::alphaOf(b.getPixel32(x, y));
+}
+
+// Whether gas shows in the bore `depth` pixels in from the middle of a side, where the fill
+// over the piece looks different from the bare piece: the flanges lie over the gas at the
+// sides themselves.
+bool gasAt(const platform::BitmapData& fill, const platform::BitmapData& piece, int side, int depth = 8)
+{
+    auto [x, y] = sideMiddle(side);
+    x += side == 0 ? depth : side == 2 ? -depth : 0;
+    y += side == 1 ? depth : side == 3 ? -depth : 0;
+    const std::uint32_t f = fill.getPixel32(x, y), p = piece.getPixel32(x, y);
+    if (artprobe::alphaOf(f) < 200) {
+        return false;
+    }
+    int d = 0;
+    for (const int shift : {16, 8, 0}) {
+        d += std::abs(int((f >> shift) & 0xFF) - int((p >> shift) & 0xFF));
+    }
+    return d > 60;
 }
 
 struct Mean {
@@ -105,16 +125,19 @@ TEST_F(PieceArt, GasRunsFromTheEntryAndReachesTheExitOnTheHandOverFrame)
         const auto empty = artprobe::frame(id, 0);
         EXPECT_EQ(artprobe::emptyShareOfBounds(*empty), 1) << id << " frame 0 is not empty";
 
-        const auto early = artprobe::frame(id, 4);
-        EXPECT_GE(alphaAt(*early, fill->start), 200) << id << ": no gas at the entry";
-        EXPECT_LE(alphaAt(*early, fill->exit), 20) << id;
-        const auto almost = artprobe::frame(id, 61);
-        EXPECT_LT(alphaAt(*almost, fill->exit), 128) << id << ": the gas is out before the hand-over frame";
+        const auto piece = artprobe::frame(fill->tileType, 0);
+        const auto early = artprobe::frame(id, 12);
+        EXPECT_TRUE(gasAt(*early, *piece, fill->start)) << id << ": no gas at the entry";
+        EXPECT_FALSE(gasAt(*early, *piece, fill->exit)) << id;
+        const auto late = artprobe::frame(id, 48);
+        EXPECT_FALSE(gasAt(*late, *piece, fill->exit)) << id << ": the gas is at the exit long before the hand-over frame";
         const auto handOver = artprobe::frame(id, 62);
-        EXPECT_GE(alphaAt(*handOver, fill->exit), 220) << id << ": the gas has not reached the exit";
+        EXPECT_TRUE(gasAt(*handOver, *piece, fill->exit)) << id << ": the gas has not reached the exit";
+        // The piece stays whole over the gas: its ends are as solid as the piece's own.
+        EXPECT_GE(alphaAt(*handOver, fill->exit), 220) << id;
         const auto last = artprobe::frame(id, frames - 1);
-        EXPECT_GE(alphaAt(*last, fill->start), 220) << id;
-        EXPECT_GE(alphaAt(*last, fill->exit), 220) << id;
+        EXPECT_TRUE(gasAt(*last, *piece, fill->start)) << id;
+        EXPECT_TRUE(gasAt(*last, *piece, fill->exit)) << id;
 
         // The gas must read against the pipe around it.
         const Mean gas = meanOfSolid(*last);

@@ -145,19 +145,23 @@ TEST(ScreenArt, DrawsEachOfItsIdsOnceUnderTheRegistrysClassNameAndReachesTheRegi
         EXPECT_EQ(art.className(), registered.className()) << id;
         EXPECT_EQ(&registered, &art) << id << " does not reach the registry";
         EXPECT_EQ(ArtFrames::frameCount(art), layoutOf(id).frames) << id;
-        // Another issue's drawer never draws the same id.
+        // Another family's drawer never draws the same id.
         EXPECT_EQ(findCharacterArt(id), nullptr) << id;
         EXPECT_EQ(findBoardArt(id), nullptr) << id;
     }
     // Every screen picture the registry holds is drawn here or by the characters' art.
     for (const ArtFamilies::Entry& e : ArtFamilies::all()) {
-        if (e.issue == 23) {
+        if (e.family == "screens") {
             EXPECT_TRUE(findScreenArt(e.id) || findCharacterArt(e.id)) << e.id;
         }
     }
-    // The preloader bar, made by class, fills from its first frame to its last.
-    const auto classes = ScreenArt::classOnly();
-    ASSERT_EQ(classes, std::vector<std::string>{"preloadBar"});
+    // The loading screens' backdrop and the preloader bar are made by class; the bar fills
+    // from its first frame to its last.
+    auto classes = ScreenArt::classOnly();
+    std::sort(classes.begin(), classes.end());
+    ASSERT_EQ(classes, (std::vector<std::string>{"preloadBar", "startupBackdrop"}));
+    EXPECT_EQ(&ArtLibrary::get("startupBackdrop"), findScreenArt("startupBackdrop"));
+    EXPECT_FALSE(ArtLibrary::get("startupBackdrop").isPlaceholder());
     const ArtResource& bar = ArtLibrary::get("preloadBar");
     EXPECT_EQ(&bar, findScreenArt("preloadBar"));
     ASSERT_EQ(ArtFrames::frameCount(bar), MenuDrawer::BAR_FRAMES);

@@ -47,7 +47,7 @@ TEST(TileJoins, CoversEveryWaterAndRoadIdOnce)
 {
     std::set<std::string> expected, listed;
     for (const ArtFamilies::Entry& e : ArtFamilies::all()) {
-        if (std::string(e.family) == "water" || std::string(e.family) == "road") {
+        if (std::string(e.group) == "water" || std::string(e.group) == "road") {
             expected.insert(e.id);
         }
     }

@@ -158,7 +158,8 @@ TEST(Chain, CompleteOnlyWhenItLeavesTheEndThroughItsExit)
         EXPECT_EQ(flow->isChainComplete(), c.complete);
     }
 
-    // A new chain alone does not change the flag; the next recomputation does.
+    // A new chain is judged at once, so a level complete at load starts its flow
+    // whatever effect comes next; a piece still building counts only when its build ends.
     Board board;
     build(board, level, straight);
     auto flow = FlowController::instance();
@@ -166,8 +167,12 @@ TEST(Chain, CompleteOnlyWhenItLeavesTheEndThroughItsExit)
     flow->updateStatusForChainComplete();
     EXPECT_FALSE(flow->isChainComplete());
     flow->setChain(board.grid->getChain());
+    EXPECT_TRUE(flow->isChainComplete());
+    board.tile(3, 4).setPipe(P::HORIZONTAL, true);
+    flow->setChain(board.grid->getChain());
     EXPECT_FALSE(flow->isChainComplete());
-    board.tile(9, 9).addEffect(std::make_shared<boardkit::ProbeEffect>("Anything"));
+    board.tile(3, 4).pipe->setBuilding(false);
+    flow->updateStatusForChainComplete();
     EXPECT_TRUE(flow->isChainComplete());
 }
 

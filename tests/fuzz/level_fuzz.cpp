@@ -6,7 +6,7 @@
 // board saved back to a record encodes, reads back to the same record without
 // a note and loads again.
 #include "kit/BoardKit.hpp"
-#include "play/GameState.hpp"
+#include "board/ViewScreen.hpp"
 #include "platform/host/HeadlessHost.hpp"
 #include "platform/system/Trace.hpp"
 #include "save/LevelFiles.hpp"
@@ -43,12 +43,12 @@ public:
     {
         _root = std::make_shared<boardkit::Root>();
         _host.stage().addChild(_root);
-        _root->changeState<GameState>();
+        _root->changeState<ViewScreen>();
         _host.step(1);
-        if (!GameState::current()) {
+        if (!dynamic_cast<ViewScreen*>(IPlayScreen::current())) {
             failure("the play screen did not start");
         }
-        _grid = GameState::current()->makeBoard();
+        _grid = dynamic_cast<ViewScreen*>(IPlayScreen::current())->makeBoard();
     }
     ~PlayBoard()
     {

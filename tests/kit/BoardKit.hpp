@@ -166,6 +166,8 @@ public:
 class RecordingScreen : public BoardScreen {
 public:
     std::vector<std::string> calls;
+    /// Whether a level end sets the end-of-level lock, as the play state does.
+    bool lockOnLevelEnd = false;
 
     void pipeBuilt(Tile& tile) override { calls.push_back("pipeBuilt " + at(&tile)); }
     void incrementFarmerThreat(Tile* tile) override { calls.push_back("incrementFarmerThreat " + at(tile)); }
@@ -190,11 +192,30 @@ public:
     {
         return std::find(_saying.begin(), _saying.end(), id) != _saying.end();
     }
-    void endGame() override { calls.push_back("endGame"); }
-    void endGameFromExplosion(Tile& tile) override { calls.push_back("endGameFromExplosion " + at(&tile)); }
-    void nextLevel() override { calls.push_back("nextLevel"); }
+    void clearHudLine() override { calls.push_back("clearHudLine"); }
+    void endGame() override
+    {
+        calls.push_back("endGame");
+        lockIfAsked();
+    }
+    void endGameFromExplosion(Tile& tile) override
+    {
+        calls.push_back("endGameFromExplosion " + at(&tile));
+        lockIfAsked();
+    }
+    void nextLevel() override
+    {
+        calls.push_back("nextLevel");
+        lockIfAsked();
+    }
 
 private:
+    void lockIfAsked() const
+    {
+        if (lockOnLevelEnd) {
+            GameSettings::gameLockedforEndOfRound = true;
+        }
+    }
     static std::string at(const Tile* tile)
     {
         return tile ? std::to_string(tile->tileI) + "," + std::to_string(tile->tileJ) : "none";
@@ -218,6 +239,7 @@ struct Board {
     Board()
     {
         Scopes::end(Scope::Run);
+        GameSettings::gameLockedforEndOfRound = false;
         fillCatalogs();
         output = std::make_shared<SoundOutput>(
             platform::Audio::Settings{platform::Audio::Output::Null, "/nonexistent-app-folder", 8000});
@@ -241,6 +263,7 @@ struct Board {
         }
         root->destroy();
         Scopes::end(Scope::Run);
+        GameSettings::gameLockedforEndOfRound = false;
         sounds.reset();
         SoundOutput::install(nullptr);
     }

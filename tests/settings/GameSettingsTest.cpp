@@ -128,5 +128,20 @@ TEST(GameSettings, LevelRules)
     EXPECT_EQ(trace.lines().size(), 1u);
 }
 
+TEST(GameSettings, SpeechRules)
+{
+    EXPECT_EQ(GameSettings::hackSpeechForLevelStart("17"), "pipeOnRoad");
+    for (const char* name : {"01", "16", "18", "017", ""}) {
+        EXPECT_EQ(GameSettings::hackSpeechForLevelStart(name), "") << name;
+    }
+
+    platform::TraceCapture trace;
+    EXPECT_EQ(GameSettings::hackSpeechInstanceForTutorial("01", false, "Go!"), "Go!");
+    EXPECT_EQ(GameSettings::hackSpeechInstanceForTutorial("02", true, "Go!"), "Go!");
+    EXPECT_TRUE(trace.lines().empty());
+    EXPECT_EQ(GameSettings::hackSpeechInstanceForTutorial("01", true, "Go!"), "Go! (Pop bubble to continue)");
+    EXPECT_EQ(trace.lines(), (std::vector<std::string>{"01 Hacking speech to: Go! (Pop bubble to continue)"}));
+}
+
 } // namespace
 } // namespace zozizav

@@ -12,6 +12,7 @@ TEST(SavedSettings, KeysUseTheLevelIndex)
     EXPECT_EQ(SavedSettings::MUTE_MUSIC, "muteMusic");
     EXPECT_EQ(SavedSettings::MUTE_SFX, "muteSFX");
     EXPECT_EQ(SavedSettings::HIGHEST_UNLOCKED_LEVEL, "HighestUnlockedLevel");
+    EXPECT_EQ(SavedSettings::TUTORIAL_MESSAGES, "tutorialMessages");
     EXPECT_EQ(SavedSettings::getSaveNameForLevelPlayed(0), "level0Played");
     EXPECT_EQ(SavedSettings::getSaveNameForLevelPass(3), "level3Passed");
     EXPECT_EQ(SavedSettings::getSaveNameForFarmerScore(23), "level23FarmerScore");

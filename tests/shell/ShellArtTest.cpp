@@ -1,6 +1,6 @@
-// The art library hands out each art issue's drawing wherever one exists and a
+// The art library hands out each art family's drawing wherever one exists and a
 // placeholder only where none does, and the asset registry reaches the same
-// drawing by id that the art issue draws for that id.
+// drawing by id that the art family draws for that id.
 #include "art/ArtLibrary.hpp"
 #include "art/actors/ActorArt.hpp"
 #include "art/board/BoardArt.hpp"

@@ -11,6 +11,7 @@
 #include "states/MenuState.hpp"
 #include "ui/CustomButton.hpp"
 #include "ui/FadeAwayText.hpp"
+#include "ui/NavigationMap.hpp"
 #include "ui/PauseButton.hpp"
 #include "ui/PipeText.hpp"
 #include "vantorgame/SavedData.hpp"
@@ -193,6 +194,44 @@ TEST_F(LevelSelectScreen, OnlyAnUnlockedIconOfThePlayOrderStartsItsLevel)
     release(*icon(*screen, 4));
     EXPECT_EQ(SessionInfo::instance()->levelIndex, 4);
     EXPECT_TRUE(stepUntilState("GameState", 5));
+}
+
+TEST_F(LevelSelectScreen, SevenUnlockedIconsLeadDownToThePageButtons)
+{
+    levels(24);
+    GameSettings::highestUnlockedLevel = 14; // page 1 holds positions 8 to 14 unlocked
+    auto screen = show(8);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->page(), 1);
+    const auto& map = *screen->navigationMap();
+    const auto& icons = screen->buttonsPerPage()[1];
+    ASSERT_EQ(icons.size(), 7u);
+    using N = NavigationMap;
+    auto at = [&](std::size_t k) { return std::static_pointer_cast<platform::DisplayObject>(icons[k]); };
+    const std::shared_ptr<platform::DisplayObject> previous = screen->previousButton();
+    const std::shared_ptr<platform::DisplayObject> next = screen->nextButton();
+    // Within the page: along the rows (the first row's end leads to the second's start) and down.
+    EXPECT_EQ(map.linkOf(icons[3].get(), N::RIGHT), at(4));
+    EXPECT_EQ(map.linkOf(icons[4].get(), N::LEFT), at(3));
+    EXPECT_EQ(map.linkOf(icons[1].get(), N::DOWN), at(5));
+    EXPECT_EQ(map.linkOf(icons[2].get(), N::DOWN), at(6));
+    // The icons with none below lead to the buttons.
+    EXPECT_EQ(map.linkOf(icons[3].get(), N::DOWN), next);
+    EXPECT_EQ(map.linkOf(icons[4].get(), N::DOWN), previous);
+    EXPECT_EQ(map.linkOf(icons[5].get(), N::DOWN), previous);
+    EXPECT_EQ(map.linkOf(icons[6].get(), N::DOWN), next);
+    EXPECT_EQ(map.linkOf(next.get(), N::UP), at(6));
+    EXPECT_EQ(map.linkOf(previous.get(), N::UP), at(5));
+    EXPECT_EQ(map.linkOf(previous.get(), N::RIGHT), next);
+    EXPECT_EQ(map.linkOf(next.get(), N::LEFT), previous);
+    EXPECT_EQ(map.currentFocus(), at(0));
+
+    // A page without an unlocked icon: no focus, and up from a button leads nowhere.
+    platform::MouseEvent event(platform::MouseEvent::MOUSE_UP, true, 0, 0);
+    screen->nextPage(event);
+    EXPECT_EQ(map.currentFocus(), nullptr);
+    EXPECT_EQ(map.linkOf(previous.get(), N::UP), nullptr);
+    EXPECT_EQ(map.linkOf(previous.get(), N::RIGHT), previous) << "a lone button leads to itself";
 }
 
 TEST_F(LevelSelectScreen, AnEmptyStoreStaysOnTheScreenAndSaysSo)

@@ -10,6 +10,7 @@
 #include "states/ScoreCard.hpp"
 #include "states/StarPulse.hpp"
 #include "states/SummaryScreenModes.hpp"
+#include "ui/NavigationMap.hpp"
 #include "ui/PauseButton.hpp"
 #include "vantorgame/SavedData.hpp"
 
@@ -230,6 +231,15 @@ TEST_F(RoundSummary, ButtonsFollowTheOutcomeAndArcadeMode)
         const double middle = screen->buttonRow()->x() + screen->buttonRow()->width() / 2;
         EXPECT_NEAR(middle, 512, 0.5) << "the row is centred";
         EXPECT_EQ(screen->buttonRow()->y(), 700);
+        // One loop along the row, the focus on the way on.
+        const auto& map = *screen->navigationMap();
+        const auto first = screen->buttonRow()->getChildAt(0);
+        const auto last = screen->buttonRow()->getChildAt(screen->buttonRow()->numChildren() - 1);
+        EXPECT_EQ(map.linkOf(last.get(), NavigationMap::RIGHT), first);
+        EXPECT_EQ(map.linkOf(first.get(), NavigationMap::LEFT), last);
+        const bool won = std::string(c.mode) == SummaryScreenModes::ROUND_SUMMARY;
+        EXPECT_EQ(map.currentFocus(), won ? std::static_pointer_cast<platform::DisplayObject>(screen->continueButton())
+                                          : std::static_pointer_cast<platform::DisplayObject>(screen->replayButton()));
         session->game().changeState<MenuState>();
         ASSERT_TRUE(stepUntilState("MenuState", 5));
     }

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace zozizav {
 namespace {
@@ -97,7 +99,12 @@ TEST_F(TitleMenu, ShowsThreeButtonsTheVersionAndPlaysTheMenuMusic)
 
 TEST_F(TitleMenu, CreditsOpensTheCreditsAndTheOtherTwoWaitForTheirScreens)
 {
-    release(*menu->newGameButton(), 3);
+    // New Game opens the play screen, which has no level here and hands back a new title menu.
+    release(*menu->newGameButton(), 1);
+    EXPECT_EQ(stateName(), "GameState");
+    ASSERT_TRUE(stepUntilState("MenuState"));
+    menu = std::dynamic_pointer_cast<MenuState>(session->game().getState());
+    ASSERT_NE(menu, nullptr);
     EXPECT_EQ(stateName(), "MenuState");
     // A press dragged off before its release does nothing.
     const auto box = menu->creditsButton()->getBounds(&host.stage());
@@ -156,7 +163,7 @@ TEST_F(TitleMenu, ButtonsWithoutTheirPictureStillWork)
     EXPECT_EQ(stateName(), "CreditsState");
 }
 
-TEST(CreditsText, KeepsItsFormWithNeutralCredits)
+TEST(CreditsText, KeepsItsFormWithHonestCredits)
 {
     std::vector<std::string> lines;
     const std::string& html = CreditsState::CREDITS;
@@ -168,12 +175,11 @@ TEST(CreditsText, KeepsItsFormWithNeutralCredits)
         }
         at = next + 4;
     }
+    // The roles the game has, in the credits' order, each caption in colour.
     const std::vector<std::string> roles = {
         "Concept &amp; Direction:", "Visual Design &amp; Animation:", "Systems Design:", "Game Design:",
-        "Development:", "Level Design:", "Executive Producer:", "Music:", "Audio Design:",
-        "Radio Segment Direction:", "Radio Segment Research &amp; Writing:", "Radio Voices:",
-        "Arcade Cabinet Design:", "Promo Design:", "Outreach:", "Testers:", "Researchers:",
-        "Legal Consultation:", "Special Thanks:"};
+        "Development:", "Level Design:", "Music:", "Audio Design:", "Radio Segment Direction:",
+        "Radio Segment Research &amp; Writing:", "Radio Voices:", "Testers:", "Special Thanks:"};
 
     std::size_t i = 0;
     auto expectLine = [&](const std::string& text) {
@@ -191,10 +197,15 @@ TEST(CreditsText, KeepsItsFormWithNeutralCredits)
     }
     expectLine("");
     expectLine("-");
+    std::map<std::string, std::vector<std::string>> credited;
     for (const std::string& role : roles) {
         expectLine("");
-        expectLine(role);
-        expectLine("Zozizav contributors");
+        expectLine("<font color='#F6C453'>" + role + "</font>");
+        // One line per credit up to the empty line that ends the section.
+        while (i < lines.size() && !lines[i].empty()) {
+            credited[role].push_back(lines[i++]);
+        }
+        EXPECT_FALSE(credited[role].empty()) << role;
     }
     expectLine("");
     expectLine("-");
@@ -203,6 +214,15 @@ TEST(CreditsText, KeepsItsFormWithNeutralCredits)
     EXPECT_FALSE(lines[i].empty());
     for (const char* address : {"http", "www.", ".com", ".org", "Visit"}) {
         EXPECT_EQ(html.find(address), std::string::npos) << address;
+    }
+    // The voices name the synthesiser, and the free software and faces come one a line.
+    for (const std::string& line : credited["Radio Voices:"]) {
+        EXPECT_NE(line.find("espeak-ng"), std::string::npos) << line;
+    }
+    const auto& thanks = credited["Special Thanks:"];
+    for (const char* made : {"SDL 2", "cairo", "Pango", "mpg123", "SQLite", "LAME", "SoX", "espeak-ng",
+                             "The Bebas Neue typeface", "The Dosis typeface", "The Lato typeface"}) {
+        EXPECT_NE(std::find(thanks.begin(), thanks.end(), made), thanks.end()) << made;
     }
 }
 

@@ -146,13 +146,13 @@ void ActorSheets::write(const std::string& outDir, const std::vector<std::string
         sheet(outDir + "/actors-focus.png", "actors, animals and effects: close-up", picked, true, zoom);
         return;
     }
-    std::map<std::string, std::vector<const ActorArt::Clip*>> families;
+    std::map<std::string, std::vector<const ActorArt::Clip*>> groups;
     for (const ActorArt::Clip& clip : ActorArt::clips()) {
         const ArtFamilies::Entry* entry = ArtFamilies::find(clip.id);
-        families[entry ? entry->family : "other"].push_back(&clip);
+        groups[entry ? entry->group : "other"].push_back(&clip);
     }
-    for (const auto& [family, clips] : families) {
-        sheet(outDir + "/" + family + "s.png", family + "s (issue 22), sampled frames", clips, false, 0);
+    for (const auto& [group, clips] : groups) {
+        sheet(outDir + "/" + group + "s.png", group + "s, sampled frames", clips, false, 0);
     }
     std::size_t total = 0;
     std::printf("\nActors, animals and effects: sheet memory at global scale 1 after frame merging\n");

@@ -11,7 +11,9 @@
 #include "platform/display/PngCapture.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Sprite.hpp"
+#include "platform/text/Fonts.hpp"
 #include "platform/text/TextField.hpp"
+#include "ui/PipeText.hpp"
 #include "vantorgame/AnimationConfig.hpp"
 
 #include <pugixml.hpp>
@@ -43,7 +45,7 @@ struct Context {
         if (const ArtResource* drawn = findScreenArt(id)) {
             return *drawn;
         }
-        // The farmer, the boss and the actors are drawn by their own issues' art.
+        // The farmer, the boss and the actors are drawn by their own families' art.
         if (const ArtResource* drawn = findCharacterArt(id)) {
             return *drawn;
         }
@@ -142,13 +144,15 @@ std::map<std::string, AnimationConfig> readDefinitions()
 }
 
 std::shared_ptr<platform::TextField> label(const std::string& s, double size, std::uint32_t colour, bool bold,
-                                           double width = 0, bool centred = false)
+                                           double width = 0, bool centred = false,
+                                           int face = platform::Fonts::SYSTEM)
 {
     auto field = std::make_shared<platform::TextField>();
     platform::TextFormat format;
     format.size = size;
     format.color = colour;
-    format.bold = bold;
+    format.bold = bold && face == platform::Fonts::SYSTEM;
+    format.font = face;
     if (centred) {
         format.align = platform::TextAlign::Center;
     }
@@ -275,10 +279,11 @@ public:
         shape->graphics().endFill();
         _root->addChild(shape);
     }
+    /// Text in one of the game's faces, the display face unless another is named.
     void say(const std::string& s, double x, double y, double size, std::uint32_t colour, double width = 0,
-             bool centred = false, bool bold = true)
+             bool centred = false, int face = PipeText::TURNPIKE)
     {
-        auto field = label(s, size, colour, bold, width, centred);
+        auto field = label(s, size, colour, true, width, centred, face);
         field->setPosition(x, y);
         if (width > 0) {
             field->setMultiline(true);
@@ -336,7 +341,7 @@ void hud(Scene& s, const std::string& levelName, const std::string& speech)
     s.root().addChild(mask);
     truck->setMask(mask);
     s.put("pauseUp", 0, 925, 35);
-    s.say("LEVEL " + levelName, 917, 85, 11, 0x7D7E68, 65, true);
+    s.say("LEVEL " + levelName, 917, 85, 11, 0x7D7E68, 65, true, PipeText::HELVETICA_BOLD);
     s.put("triangleofcolour", 0, 320, 104);
     s.say(speech, 330, 99, 16, 0xBA7B34);
 }
@@ -479,11 +484,11 @@ void mockLevelSelect(const Context& ctx, const std::string& path, int page)
     const char* mottos[] = {"Disrespect the forest, expect some protest!",
                             "Leave farmers room to work or there'll be trouble...",
                             "If you build near houses, expect some\nserious repercussions."};
-    auto header = label(regions[page], 20, 0x000000, true);
+    auto header = label(regions[page], 20, 0x000000, true, 0, false, PipeText::TURNPIKE);
     header->setPosition(67, 145);
     s.root().addChild(header);
     s.say(names[page], 67 + header->boxWidth() - 4, 145, 20, 0xA1B25D);
-    s.say(mottos[page], 67, 171, 10, 0xFFFFFF, 450, false, false);
+    s.say(mottos[page], 67, 171, 10, 0xFFFFFF, 450, false, PipeText::HELVETICA);
     for (int i = 0; i < 8; ++i) {
         const double x = 70 + 230 * (i % 4), y = 320 + 150 * (i / 4);
         const bool locked = i >= 6, lost = i == 4, fresh = i == 5;
@@ -527,7 +532,7 @@ void mockTitle(const Context& ctx, const std::string& path, int frame)
         s.say(captions[k], x + button.width / 2.0 - 62.5, y + button.height / 2.0 - 9.5, 10,
               k == 1 ? 0xBA7B34 : 0xFFFFFF, 125, true);
     }
-    s.say("v1.0.0", 0, 0, 12, 0xFFFFFF, 0, false, true);
+    s.say("v1.0.0", 0, 0, 12, 0xFFFFFF, 0, false, platform::Fonts::SYSTEM);
     s.write(path);
 }
 
@@ -572,6 +577,11 @@ std::vector<std::string> idsOf(const std::vector<std::string>& families)
 
 void render(const std::string& outDir, const Resolve& resolve)
 {
+    // The mock-ups set their text in the game's own faces.
+    platform::Fonts::registerFont(PipeText::TURNPIKE, PipeText::TurnpikeFont);
+    platform::Fonts::registerFont(PipeText::KIMBERLEY, PipeText::KimberleyFont);
+    platform::Fonts::registerFont(PipeText::HELVETICA, PipeText::HelveticaFont);
+    platform::Fonts::registerFont(PipeText::HELVETICA_BOLD, PipeText::HelveticaBoldFont);
     Context ctx{resolve, readDefinitions()};
     writeRows(ctx, outDir + "/screens-hud.png", "HUD, cursor frame, dump truck",
               {"UIBar", "triangleofcolour", "pauseUp", "pauseDown", "topLeft", "topMiddle", "topRight", "middleLeft",

@@ -4,8 +4,7 @@
 // Also prints the memory every sprite sheet takes once converted with frame
 // merging, and the total, at global scale 1.
 //
-// Usage: art-sheet [--out DIR] [--config FILE] [--only ID,ID... [--zoom N]]
-//   DIR defaults to /tmp/zozizav-art; FILE to app/config.xml of the source tree.
+// Usage: art-sheet OUT_DIR [--config FILE] [--only ID,ID... [--zoom N]]
 #include "ActorSheets.hpp"
 #include "CharacterSheets.hpp"
 #include "ScreenSheets.hpp"
@@ -44,8 +43,8 @@ namespace {
 
 struct Item {
     std::string id;
+    std::string group;
     std::string family;
-    int issue = 0;
     const ArtResource* art = nullptr;
     std::optional<AnimationConfig> definition;
 };
@@ -290,59 +289,84 @@ std::size_t sheetBytes(const AnimationConfig& source, const ArtResource& art, in
 
 } // namespace
 
+constexpr const char* USAGE = "usage: art-sheet OUT_DIR [--config FILE] [--only ID,ID... [--zoom N]]\n"
+                              "  Writes the contact sheets, the sample board and the other sheets into OUT_DIR\n"
+                              "  and prints the sprite-sheet memory.\n"
+                              "  --config FILE  the movie-clip definitions (default: app/config.xml of the source tree)\n"
+                              "  --only IDS     only a close-up sheet of these ids (comma separated), as focus.png\n"
+                              "  --zoom N       the close-up's scale (default 4)\n";
+
 int main(int argc, char** argv)
 {
-    std::string out = "/tmp/zozizav-art";
+    std::string out;
     std::string configPath = std::string(ZZ_SOURCE_DIR) + "/app/config.xml";
     std::vector<std::string> only;
     double zoom = 4;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--out") {
-            out = argv[i + 1];
-        } else if (arg == "--config") {
-            configPath = argv[i + 1];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(USAGE, stdout);
+            return 0;
+        }
+        const bool takesValue = arg == "--config" || arg == "--only" || arg == "--zoom";
+        if (takesValue && i + 1 >= argc) {
+            std::fprintf(stderr, "art-sheet: %s needs a value\n%s", arg.c_str(), USAGE);
+            return 2;
+        }
+        if (arg == "--config") {
+            configPath = argv[++i];
         } else if (arg == "--only") {
-            // A close-up sheet of the listed ids (comma separated), written as focus.png.
-            std::string list = argv[i + 1];
+            std::string list = argv[++i];
             for (std::size_t at = 0; at <= list.size();) {
                 const std::size_t comma = std::min(list.find(',', at), list.size());
                 only.push_back(list.substr(at, comma - at));
                 at = comma + 1;
             }
         } else if (arg == "--zoom") {
-            zoom = std::atof(argv[i + 1]);
-        } else {
-            std::fprintf(stderr, "usage: art-sheet [--out DIR] [--config FILE] [--only ID,ID... [--zoom N]]\n");
+            char* end = nullptr;
+            zoom = std::strtod(argv[++i], &end);
+            if (end == argv[i] || *end != '\0' || !(zoom > 0)) {
+                std::fprintf(stderr, "art-sheet: --zoom needs a positive number\n%s", USAGE);
+                return 2;
+            }
+        } else if (arg.starts_with("-") || !out.empty()) {
+            std::fprintf(stderr, "art-sheet: unknown argument %s\n%s", arg.c_str(), USAGE);
             return 2;
+        } else {
+            out = arg;
         }
+    }
+    if (out.empty()) {
+        std::fprintf(stderr, "art-sheet: no output folder\n%s", USAGE);
+        return 2;
     }
     std::filesystem::create_directories(out);
     ZozizavMovieSpriteAssets::instance().init();
     const auto definitions = readDefinitions(configPath);
 
-    // Group the registry's ids into sheets: the board's by family, the others by issue.
+    // Group the registry's ids into sheets: the board's by group, the others by family and group.
     std::map<std::string, std::vector<Item>> sheets;
     for (const ArtFamilies::Entry& e : ArtFamilies::all()) {
-        Item item{e.id, e.family, e.issue, &resolve(e.id), std::nullopt};
+        Item item{e.id, e.group, std::string(e.family), &resolve(e.id), std::nullopt};
         if (const auto it = definitions.find(e.id); it != definitions.end()) {
             item.definition = it->second;
         }
         std::string sheet;
-        if (e.issue == 12) {
-            const std::string f = e.family;
+        if (e.family == "board") {
+            const std::string f = e.group;
             sheet = (f == "piece" || f == "blueprint" || f == "cracking" || f == "marker") ? "board-pieces"
                     : (f == "building" || f == "prop")                                   ? "board-buildings"
                     : (f == "tree" || f == "bush" || f == "ground")                      ? "board-plants"
                     : (f == "water" || f == "road")                                       ? "board-water-roads"
                                                                                            : "board-" + f;
         } else {
-            sheet = "issue" + std::to_string(e.issue) + "-" + e.family;
+            sheet = std::string(e.family) + "-" + e.group;
+            std::replace(sheet.begin(), sheet.end(), ' ', '-');
         }
         sheets[sheet].push_back(std::move(item));
     }
     for (const std::string& name : BoardArt::classOnly()) {
-        Item item{name, "marker", 12, findBoardArt(name), std::nullopt};
+        Item item{name, "marker", "board", findBoardArt(name), std::nullopt};
         item.definition = AnimationConfig{};
         item.definition->frameWidth = 65;
         item.definition->frameHeight = 65;
@@ -371,7 +395,7 @@ int main(int argc, char** argv)
 
     // Memory of every defined sheet, and how long the board's take to convert.
     std::size_t total = 0;
-    std::map<int, std::size_t> byIssue;
+    std::map<std::string, std::size_t> byFamily;
     double boardMs = 0;
     std::vector<std::pair<std::size_t, std::string>> lines;
     for (const auto& [id, d] : definitions) {
@@ -380,9 +404,9 @@ int main(int argc, char** argv)
         const std::size_t bytes = sheetBytes(d, resolve(id), cells);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
         const ArtFamilies::Entry* family = ArtFamilies::find(id);
-        const int issue = family ? family->issue : 0;
-        byIssue[issue] += bytes;
-        boardMs += issue == 12 ? ms : 0;
+        const std::string name = family ? std::string(family->family) : "other";
+        byFamily[name] += bytes;
+        boardMs += name == "board" ? ms : 0;
         total += bytes;
         char line[160];
         std::snprintf(line, sizeof line, "%-34s %-30s %4d cells %4dx%-4d %9.2f MB", id.c_str(), d.assetType.c_str(),
@@ -394,14 +418,14 @@ int main(int argc, char** argv)
     for (const auto& [bytes, line] : lines) {
         std::printf("  %s\n", line.c_str());
     }
-    for (const auto& [issue, bytes] : byIssue) {
-        std::printf("  art of issue %d: %.2f MB\n", issue, double(bytes) / (1024.0 * 1024.0));
+    for (const auto& [name, bytes] : byFamily) {
+        std::printf("  %s art: %.2f MB\n", name.c_str(), double(bytes) / (1024.0 * 1024.0));
     }
     std::printf("Total: %.2f MB in %zu definitions\n", double(total) / (1024.0 * 1024.0), definitions.size());
     std::printf("Converting the board's sheets took %.0f ms here (wall clock, this machine).\n", boardMs);
 
     SampleBoard::render(out + "/sample-board.png", [&](const std::string& id, int index) {
-        Item item{id, "", 0, &resolve(id), std::nullopt};
+        Item item{id, "", "", &resolve(id), std::nullopt};
         if (const auto it = definitions.find(id); it != definitions.end()) {
             item.definition = it->second;
         } else if (item.art->kind() == ArtResource::Kind::Clip) {

@@ -14,7 +14,7 @@
 #include "art/board/BoardArt.hpp"
 #include "board/DumpTruck.hpp"
 #include "board/FlowController.hpp"
-#include "play/GameState.hpp"
+#include "board/ViewScreen.hpp"
 #include "board/Grid.hpp"
 #include "collections/AnimalCollection.hpp"
 #include "collections/EndCollection.hpp"
@@ -103,10 +103,10 @@ public:
         _host.stage().addChild(_root);
         {
             platform::TraceCapture stateSwitch; // its progress lines say nothing about the level
-            _root->changeState<GameState>();
+            _root->changeState<ViewScreen>();
             _host.step(1);
         }
-        _screen = GameState::current();
+        _screen = dynamic_cast<ViewScreen*>(IPlayScreen::current());
         if (!_screen) {
             throw std::logic_error("level-view: the play screen did not start");
         }
@@ -161,7 +161,7 @@ private:
 
     platform::HeadlessHost _host;
     std::shared_ptr<Root> _root;
-    GameState* _screen = nullptr;
+    ViewScreen* _screen = nullptr;
     bool _loaded = false;
 };
 

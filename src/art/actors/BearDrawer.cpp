@@ -201,19 +201,44 @@ void BearDrawer::stand(Canvas& c, int frame)
 
 void BearDrawer::walk(Canvas& c, int frame)
 {
+    // Walking towards us on all fours, not sitting: the rump high behind the back, the
+    // head carried low in front of the shoulders, and the legs in a four-beat stride (the
+    // game never mirrors the walker, so it faces us whichever way it goes).
     const double t = frame / 12.0;
-    const double s = std::sin(2 * PI * t);
-    Fours p;
-    p.pawL = std::max(0.0, s) * 4.5;
-    p.pawR = std::max(0.0, -s) * 4.5;
-    p.hindL = std::max(0.0, -s) * 2.5;
-    p.hindR = std::max(0.0, s) * 2.5;
-    p.sway = 1.8 * s;
-    p.headBob = 1.0 * std::abs(std::cos(2 * PI * t));
-    p.breathe = 0.3 * std::cos(4 * PI * t);
-    // The head swings a little ahead of the stride, so that the way down differs from the way up.
-    p.face.look = 0.35 * std::cos(2 * PI * t);
-    fours(c, p);
+    const double a = 2 * PI * t;
+    constexpr double ground = 56;
+    const double sway = 1.6 * std::sin(a);
+    const double bob = 0.9 * std::cos(2 * a);
+    K::shadow(c, 35, ground, 21, 4, 0.35);
+    const std::uint32_t far = Colour::darker(FUR, 0.22), farLight = Colour::darker(FUR_LIGHT, 0.22);
+    // Hind feet, further off and smaller, half a stride behind the front ones.
+    for (const double side : {-1.0, 1.0}) {
+        const double lift = std::max(0.0, side * std::sin(a + PI / 2)) * 2.4;
+        const double x = 35 + side * 10 + sway * 0.4;
+        K::limb(c, {{x, 30 + bob}, {x + side * 0.6, 46 - lift}}, 6, far, INK);
+        K::oval(c, x + side * 0.6, 46.5 - lift, 3.8, 2.2, farLight, far, INK);
+    }
+    // The rump and the back, rolling with the stride.
+    K::oval(c, 35 + sway * 0.4, 27 + bob, 14, 8.5, FUR_LIGHT, FUR, INK);
+    K::oval(c, 35 + sway * 0.8, 35 + bob, 17, 10.5, FUR_LIGHT, FUR, INK);
+    c.noLine();
+    c.fill(FUR_LIGHT, 0.5);
+    c.ellipse(33 + sway * 0.8, 30 + bob, 9, 3.2);
+    c.end();
+    // Front legs: the lifted one bends at the wrist and comes down ahead.
+    for (const double side : {-1.0, 1.0}) {
+        const double lift = std::max(0.0, side * std::sin(a)) * 5;
+        const double x = 35 + sway + side * 9.5;
+        const Point shoulder{x, 37 + bob}, wrist{x + side * 0.8, ground - 5 - lift};
+        const Point elbow{x - side * 0.6, (shoulder.y + wrist.y) / 2 + lift * 0.2};
+        K::limb(c, {shoulder, elbow, wrist}, 8, FUR, INK);
+        paw(c, wrist.x, ground - 2.4 - lift * 1.05, 9 + lift * 0.25);
+    }
+    // The head low, in front of the chest, nodding and swinging with each step.
+    Face face;
+    face.look = 0.4 * std::sin(a);
+    face.sniff = 0.3 * (1 + std::cos(2 * a));
+    head(c, 35 + sway * 1.3, 41 + bob * 1.4 + 0.8 * std::sin(2 * a), 10.5, face);
 }
 
 void BearDrawer::startle(Canvas& c, int frame)

@@ -1,6 +1,6 @@
 #pragma once
 // The black bear that wanders onto a corner of the board: standing and
-// walking on all fours seen from the front (the game never mirrors it), and
+// walking on all fours towards us, head low (the game never mirrors it), and
 // rearing up with a roar when the player startles it. Frames from 0.
 #include "art/kit/Canvas.hpp"
 

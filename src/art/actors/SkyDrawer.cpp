@@ -17,46 +17,35 @@ namespace {
 
 constexpr double PI = std::numbers::pi;
 
-/// The scalloped outline of a cloud, its billows swelling in turn over the loop (t 0..1).
-std::vector<Point> outline(double cx, double cy, double rx, double ry, double t, double seed)
+void softBlob(Canvas& c, double cx, double cy, double rx, double ry, std::uint32_t colour, double alpha)
 {
-    std::vector<Point> pts;
-    const int lobes = 12;
-    for (int i = 0; i < lobes; ++i) {
-        const double a = 2 * PI * i / lobes;
-        const double swell = 0.08 * std::sin(2 * PI * t + i * 1.9 + seed);
-        // A flatter underside.
-        const double flat = std::sin(a) > 0 ? 0.72 : 1.0;
-        pts.push_back({cx + std::cos(a) * rx * (1 + swell), cy + std::sin(a) * ry * flat * (1 + swell)});
-    }
-    return pts;
+    c.noLine();
+    c.radial({{colour, alpha, 0}, {colour, alpha * 0.8, 0.5}, {colour, alpha * 0.3, 0.8}, {colour, 0, 1}}, {cx, cy},
+             rx, ry);
+    c.ellipse(cx, cy, rx, ry);
+    c.end();
 }
 
 } // namespace
 
 void SkyDrawer::cloud(Canvas& c, int frame)
 {
-    const double t = double(frame) / CLOUD_FRAMES;
+    const double t = 2 * PI * frame / CLOUD_FRAMES;
     const double cx = 90, cy = 58;
-    c.end();
-    c.line(2.0, P::CLOUD_INK, 0.9);
-    c.radial({{P::CLOUD, 0.92, 0}, {P::CLOUD, 0.9, 0.45}, {P::CLOUD_SHADE, 0.9, 1}}, {cx - 25, cy - 25}, 120, 80);
-    K::puffPath(c, outline(cx, cy, 78, 44, t, 0), 0.5);
-    c.end();
-    c.noLine();
-    // Billows inside, lit from the top left, and a shaded underside.
-    c.fill(0xFFFFFF, 0.75);
-    K::puffPath(c, outline(cx - 16, cy - 12, 40, 22, t, 2), 0.45);
-    c.end();
-    c.line(1.0, P::CLOUD_INK, 0.35);
-    c.arc(cx + 30, cy - 6, 16, PI * 1.05, PI * 1.7 + 0.1 * std::sin(2 * PI * t), true);
-    c.arc(cx - 38, cy + 4, 13, PI * 1.1, PI * 1.75 + 0.1 * std::cos(2 * PI * t), true);
-    c.noLine();
-    c.fill(P::CLOUD_SHADE, 0.7);
-    c.moveTo(cx - 58, cy + 18);
-    c.curveTo(cx, cy + 34 + 2 * std::sin(2 * PI * t), cx + 58, cy + 18);
-    c.curveTo(cx, cy + 26, cx - 58, cy + 18);
-    c.end();
+    // A soft, see-through cloud with no outline: a grey-blue underside, then billows of
+    // white that swell in turn over the loop, brightest towards the top left.
+    softBlob(c, cx + 4, cy + 14, 80, 26, P::CLOUD_SHADE, 0.34);
+    struct Billow {
+        double x, y, r, phase;
+    };
+    constexpr Billow BILLOWS[] = {{-52, 6, 26, 0.0}, {-28, -6, 32, 1.3}, {2, -14, 38, 2.6}, {34, -4, 32, 3.9},
+                                  {58, 8, 24, 5.1},  {-10, 10, 34, 0.7}, {24, 12, 30, 4.4}};
+    for (const Billow& b : BILLOWS) {
+        const double swell = 1 + 0.07 * std::sin(t + b.phase);
+        softBlob(c, cx + b.x, cy + b.y + 1.5 * std::sin(t + b.phase * 0.7), b.r * swell, b.r * 0.82 * swell, P::CLOUD,
+                 0.5);
+    }
+    softBlob(c, cx - 14, cy - 14, 34, 20, 0xFFFFFF, 0.42);
 }
 
 } // namespace zozizav

@@ -1,6 +1,6 @@
 #pragma once
-// The cloud that drifts over the board now and then: a soft cartoon cloud,
-// slightly see-through, its billows rolling on a 24-frame loop. Centred on
+// The cloud that drifts over the board now and then: a soft, see-through
+// cloud without outlines, its billows rolling on a 24-frame loop. Centred on
 // the cloud's place in a 180 x 110 cell.
 #include "art/kit/Canvas.hpp"
 

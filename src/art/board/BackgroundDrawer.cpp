@@ -57,26 +57,30 @@ void stone(Canvas& c, double x, double y, double r)
 
 void fence(Canvas& c, double x, double y0, double y1)
 {
+    // Solid rails: dark wood with a lit edge, not two lines that read as a tube.
     for (const double dy : {10.0, 26.0}) {
-        c.line(4.2, Palette::INK);
+        c.line(4.6, Palette::INK);
         c.moveTo(x - 6, y0 + dy);
         c.lineTo(x - 6, y1 + dy);
-        c.line(2.4, Palette::BARK_LIGHT);
+        c.line(3, Palette::BARK);
         c.moveTo(x - 6, y0 + dy);
         c.lineTo(x - 6, y1 + dy);
+        c.line(0.9, Palette::BARK_LIGHT, 0.9);
+        c.moveTo(x - 6.8, y0 + dy);
+        c.lineTo(x - 6.8, y1 + dy);
     }
     c.noLine();
     for (double y = y0; y <= y1; y += 58) {
         BoardKit::softShadow(c, x + 3, y + 36, 7, 3, 0.35);
         c.line(1.3, Palette::INK);
-        c.linear({{Palette::BARK_LIGHT, 1, 0}, {Palette::BARK, 1, 0.6}, {Palette::BARK_DARK, 1, 1}}, {x - 4, 0},
+        c.linear({{Palette::BARK, 1, 0}, {Palette::BARK_DARK, 1, 0.7}, {Palette::BARK_DARK, 1, 1}}, {x - 4, 0},
                  {x + 4, 0});
         c.polygon({{x - 3.5, y + 36}, {x - 3.5, y + 2}, {x, y - 1}, {x + 3.5, y + 2}, {x + 3.5, y + 36}});
         c.end();
         c.noLine();
-        c.line(0.6, Palette::BARK_DARK, 0.8);
-        c.moveTo(x - 1, y + 6);
-        c.lineTo(x - 0.6, y + 33);
+        c.line(1, Palette::BARK_LIGHT, 0.8);
+        c.moveTo(x - 2.2, y + 3);
+        c.lineTo(x - 2.2, y + 34);
         c.noLine();
     }
 }
@@ -85,7 +89,8 @@ void meadow(Canvas& c)
 {
     Rng rng("meadow");
     c.noLine();
-    c.linear({{0x95AB52, 1, 0}, {0x7D9641, 1, 0.45}, {0x5F7832, 1, 1}}, {0, 80}, {0, 752});
+    // Warm greens, kin to the board's olive checker, so that the two do not clash.
+    c.linear({{0x9AA653, 1, 0}, {0x818F43, 1, 0.45}, {0x626F33, 1, 1}}, {0, 80}, {0, 752});
     c.rect(0, 0, 1024, 752);
     c.end();
     // Mown stripes, faint.

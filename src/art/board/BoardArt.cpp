@@ -128,13 +128,31 @@ void addTerrain(ArtTable& lib)
     lib.add("church", still("church", [](Canvas& c, int) { BuildingDrawer::church(c); }));
     lib.add("store", still("store", [](Canvas& c, int) { BuildingDrawer::store(c); }));
     lib.add("splitlevel", still("splitlevel", [](Canvas& c, int) { BuildingDrawer::splitLevel(c); }));
-    lib.add("mailbox", still("mailbox", [](Canvas& c, int) { PropDrawer::mailbox(c); }));
-    lib.add("haybales", still("haybales", [](Canvas& c, int) { PropDrawer::hayBales(c); }));
+    // Props at the scale of the houses beside them: a mailbox is waist-high, a bale a
+    // little more, each standing where it stood.
+    lib.add("mailbox", still("mailbox", [](Canvas& c, int) {
+        Canvas small = c.scaled(0.66, 0.66, 33, 59);
+        PropDrawer::mailbox(small);
+    }));
+    lib.add("haybales", still("haybales", [](Canvas& c, int) {
+        Canvas small = c.scaled(0.82, 0.82, 32, 57);
+        PropDrawer::hayBales(small);
+    }));
     lib.add("tractor", still("tractor", [](Canvas& c, int) { PropDrawer::tractor(c); }));
     lib.add("treeswing", still("treeswing", [](Canvas& c, int) { PropDrawer::treeSwing(c); }));
     for (int i = 1; i <= 4; ++i) {
         const std::string cls = "tree0" + std::to_string(i);
-        lib.add("TREE_" + std::to_string(i), still(cls, [i](Canvas& c, int) { PlantDrawer::tree(c, i); }));
+        // Each kind stands a little off the tile's middle at its own size, so that a forest
+        // of mixed kinds does not line up like an orchard.
+        struct Stance {
+            double dx, dy, scale;
+        };
+        constexpr Stance STANCES[] = {{-3, 1, 0.97}, {4, -1, 0.86}, {2, 2, 0.92}, {-4, 0, 0.88}};
+        const Stance at = STANCES[i - 1];
+        lib.add("TREE_" + std::to_string(i), still(cls, [i, at](Canvas& c, int) {
+            Canvas placed = c.translated(at.dx, at.dy).scaled(at.scale, at.scale, 32.5, 61);
+            PlantDrawer::tree(placed, i);
+        }));
     }
     for (int i = 1; i <= 6; ++i) {
         const std::string cls = "bush0" + std::to_string(i);

@@ -95,7 +95,10 @@ void MarkerDrawer::beacon(Canvas& pen, int frame)
     for (int k = 0; k < 2; ++k) {
         const double u = std::fmod(t + k * 0.5, 1.0);
         const double r = 10 + 20 * u;
-        c.line(3, 0x3FA34D, 0.45 * (1 - u));
+        // A dark under-stroke and a pale ring, so that the ring reads on the olive board.
+        c.line(5.2, 0x15280F, 0.95 * std::sqrt(std::max(0.0, 1 - u)));
+        c.circle(0, 6, r);
+        c.line(2.2, 0xE8FFB0, 0.95 * (1 - u));
         c.circle(0, 6, r);
         c.noLine();
     }

@@ -137,12 +137,29 @@ void PipeDrawer::body(Canvas& c, const PipePath& path)
     c.polygon(BoardKit::ribbon(path, -3, len + 3, [](double) { return R; }));
     c.end();
 
-    // The shine towards the light and the core shadow away from it.
+    // The core shadow away from the light.
     c.line(2.6, Palette::PIPE_DARK, 0.35);
     c.polyline(BoardKit::offsetLine(path, FW, len - FW, [&](double s) { return -6.2 * towardLight(path.at(s)); }));
-    c.line(2, Palette::PIPE_SHINE, 0.85);
-    c.polyline(BoardKit::offsetLine(path, FW + 1, len - FW - 1,
-                                    [&](double s) { return 4.6 * towardLight(path.at(s)); }));
+    c.line(1.6, Palette::INK_METAL);
+    c.polyline(BoardKit::offsetLine(path, FW - 1, len - FW + 1, [](double) { return R; }));
+    c.polyline(BoardKit::offsetLine(path, FW - 1, len - FW + 1, [](double) { return -R; }));
+    c.noLine();
+    shine(c, path, false, 0.85);
+}
+
+void PipeDrawer::shine(Canvas& c, const PipePath& path, bool tank, double alpha)
+{
+    const double len = path.length();
+    auto offset = [&](double s) { return 4.6 * towardLight(path.at(s)); };
+    c.line(2, Palette::PIPE_SHINE, alpha);
+    if (tank) {
+        // The tank has its own shine; only the pipe's stubs show.
+        c.polyline(BoardKit::offsetLine(path, FW + 1, TANK_START + 1, offset));
+        c.polyline(BoardKit::offsetLine(path, TANK_END - 1, len - FW - 1, offset));
+        c.noLine();
+        return;
+    }
+    c.polyline(BoardKit::offsetLine(path, FW + 1, len - FW - 1, offset));
 
     // A weld seam halfway.
     const auto mid = path.at(len / 2);
@@ -154,10 +171,6 @@ void PipeDrawer::body(Canvas& c, const PipePath& path)
              mid.p.y + mid.tangent.y * 1.3 + mid.normal.y * (R - 1));
     c.lineTo(mid.p.x + mid.tangent.x * 1.3 - mid.normal.x * (R - 1),
              mid.p.y + mid.tangent.y * 1.3 - mid.normal.y * (R - 1));
-
-    c.line(1.6, Palette::INK_METAL);
-    c.polyline(BoardKit::offsetLine(path, FW - 1, len - FW + 1, [](double) { return R; }));
-    c.polyline(BoardKit::offsetLine(path, FW - 1, len - FW + 1, [](double) { return -R; }));
     c.noLine();
 }
 
@@ -229,6 +242,17 @@ void PipeDrawer::tank(Canvas& pen, Piece piece)
         c.polygon(dome);
         c.end();
     }
+    c.line(1.6, Palette::INK_METAL);
+    c.polygon(outline);
+    c.noLine();
+    tankFittings(pen, piece);
+}
+
+void PipeDrawer::tankFittings(Canvas& pen, Piece piece)
+{
+    const bool vertical = piece == Piece::VerticalReservoir;
+    Canvas c = vertical ? pen.rotated(-90, C, C) : pen;
+    const double top = C - TANK_RADIUS, bottom = C + TANK_RADIUS;
 
     // Seams with rivets.
     for (const double x : {TANK_START + TANK_DOME, TANK_END - TANK_DOME}) {
@@ -248,8 +272,6 @@ void PipeDrawer::tank(Canvas& pen, Piece piece)
     c.line(2.2, 0xFFD9BF, 0.75);
     c.moveTo(TANK_START + TANK_DOME - 2, top + 5.2);
     c.lineTo(TANK_END - TANK_DOME + 2, top + 5.2);
-    c.line(1.6, Palette::INK_METAL);
-    c.polygon(outline);
     c.noLine();
 
     // A hazard label and a pressure gauge, upright whatever the tank's turn.
@@ -294,6 +316,19 @@ void PipeDrawer::piece(Canvas& c, Piece piece)
     body(c, path);
     if (isReservoir(piece)) {
         tank(c, piece);
+    }
+    flange(c, a);
+    flange(c, b);
+}
+
+void PipeDrawer::fittings(Canvas& c, Piece piece)
+{
+    const auto [a, b] = sides(piece);
+    const PipePath path(a, b);
+    // Fainter over the gas, as through the pipe's glassy coat.
+    shine(c, path, isReservoir(piece), 0.6);
+    if (isReservoir(piece)) {
+        tankFittings(c, piece);
     }
     flange(c, a);
     flange(c, b);
@@ -493,64 +528,93 @@ void PipeDrawer::crackAt(Canvas& pen, Point at, Point outward, double length, in
     const double widen = std::max(0, frame - growFrames + 1) / 3.0;
     const double reach = length * (0.3 + 0.7 * grow);
 
-    // The split zigzags in from the wall, widest where it breaks through.
+    // The split: a narrow tear, widest where it breaks through the wall, with a slight kink.
     Rng rng(seed);
-    constexpr int N = 7;
-    Point spine[N + 1];
+    constexpr int N = 6;
+    double kink[N + 1];
     for (int i = 0; i <= N; ++i) {
-        const double t = double(i) / N;
-        spine[i] = {(i % 2 ? 1 : -1) * rng.range(1.2, 2.6) * (i == 0 ? 0.3 : 1), -1.5 + t * (reach + 1.5)};
+        kink[i] = (i == 0 || i == N) ? 0 : rng.range(-0.9, 0.9);
     }
-    auto split = [&](double extra) {
+    auto width = [&](int i) {
+        const double t = double(i) / N;
+        return (0.6 + 2.0 * (1 - t) * (1 - t)) * (1 + 0.5 * widen) * (0.5 + 0.5 * grow);
+    };
+    auto edge = [&](double side, double extra) {
         std::vector<Point> out;
         for (int i = 0; i <= N; ++i) {
-            const double w = (2.2 * (1 - double(i) / N) + 0.35) * (1 + 0.35 * widen) + extra;
-            out.push_back({spine[i].x - w, spine[i].y});
-        }
-        out.push_back({spine[N].x, spine[N].y + 1 + extra});
-        for (int i = N; i >= 0; --i) {
-            const double w = (2.2 * (1 - double(i) / N) + 0.35) * (1 + 0.35 * widen) + extra;
-            out.push_back({spine[i].x + w, spine[i].y});
+            const double y = -0.5 + reach * i / N;
+            out.push_back({kink[i] + side * (width(i) + extra), y});
         }
         return out;
     };
-    // Branching hairlines off the split.
-    c.line(1.1, Palette::INK_METAL);
-    for (int i = 2; i < N; i += 2) {
-        const double side = i % 4 ? 1 : -1;
-        const double len = rng.range(3, 5.5) * grow;
-        c.moveTo(spine[i].x, spine[i].y);
-        c.lineTo(spine[i].x + side * len, spine[i].y + len * 0.5);
-        c.lineTo(spine[i].x + side * len * 1.4, spine[i].y + len * 0.3);
+    auto lens = [&](double extra) {
+        std::vector<Point> out = edge(-1, extra);
+        out.push_back({kink[N], reach + 0.8 + extra});
+        const auto right = edge(1, extra);
+        out.insert(out.end(), right.rbegin(), right.rend());
+        return out;
+    };
+
+    // The bent metal lips: the torn wall on each side pushed out and catching the light.
+    for (const double side : {-1.0, 1.0}) {
+        std::vector<Point> lip;
+        for (int i = 0; i <= N; ++i) {
+            const double y = -0.5 + reach * i / N;
+            const double flare = 1.6 * (1 - double(i) / N) * grow;
+            lip.push_back({kink[i] + side * (width(i) + 0.2), y - flare * 0.6});
+        }
+        for (int i = N; i >= 0; --i) {
+            const double y = -0.5 + reach * i / N;
+            const double flare = 1.6 * (1 - double(i) / N) * grow;
+            lip.push_back({kink[i] + side * (width(i) + 1.4 + flare), y - flare});
+        }
+        c.line(0.9, Palette::INK_METAL, 0.9);
+        c.fill(side < 0 ? Palette::PIPE_SHINE : Palette::PIPE_MID);
+        c.polygon(lip);
+        c.end();
     }
     c.noLine();
     c.fill(Palette::INK_METAL);
-    c.polygon(split(1.1));
-    // A chip broken out of the wall where the crack starts.
-    c.polygon({{-3.8, -1.6}, {3.8, -1.6}, {1.6, 3.2}, {-1.6, 3.2}});
+    c.polygon(lens(0.5));
     c.end();
-    c.fill(0x07090B);
-    c.polygon(split(0));
+    c.fill(0x050607);
+    c.polygon(lens(0));
     c.end();
-    // The torn edge catches the light on one side.
-    c.line(0.8, Palette::PIPE_SHINE, 0.9);
-    std::vector<Point> lip;
-    for (int i = 1; i < N; ++i) {
-        const double w = (2.2 * (1 - double(i) / N) + 0.35) * (1 + 0.35 * widen);
-        lip.push_back({spine[i].x - w - 0.5, spine[i].y});
+    // A glint of gas deep in the split once it is through.
+    if (grow >= 1) {
+        c.fill(Palette::GAS_CORE, 0.55 + 0.1 * widen);
+        c.polygon({{kink[1] - 0.5, 0.5}, {kink[1] + 0.5, 0.5}, {kink[3], reach * 0.55}});
+        c.end();
     }
-    c.polyline(lip);
-    c.noLine();
 
-    // Gas finding its way out.
+    // The jet: a bright, tapered plume out of the wall, with a dark halo so that it reads on grass.
     if (frame >= growFrames - 2) {
-        const double puff = (frame - (growFrames - 2) + 1) / 5.0;
-        for (int i = 0; i < 3; ++i) {
-            const double y = -3 - i * 3.6 - puff * 3;
-            const double r = (1.8 + i * 1) * (0.6 + puff);
-            c.radial({{Palette::GAS_GLOW, 0.42, 0}, {Palette::GAS_CORE, 0.3, 0.55}, {Palette::GAS_CORE, 0, 1}},
-                     {std::sin(i * 2.1 + puff) * 1.6, y}, r, r);
-            c.circle(std::sin(i * 2.1 + puff) * 1.6, y, r);
+        const double puff = std::min(1.0, (frame - (growFrames - 2) + 1) / 4.0);
+        const double jet = 6 + 11 * puff, mouth = 1.6 + 0.8 * widen;
+        const double sway = std::sin(frame * 1.7) * 0.9;
+        auto plume = [&](double grow_) {
+            return std::vector<Point>{{-mouth - grow_, 0.5},
+                                      {-mouth * 2.2 - grow_ + sway, -jet * 0.55},
+                                      {sway * 1.5, -jet - grow_},
+                                      {mouth * 2.2 + grow_ + sway, -jet * 0.55},
+                                      {mouth + grow_, 0.5}};
+        };
+        c.linear({{Palette::GAS_EDGE, 0.7, 0}, {Palette::GAS_EDGE, 0, 1}}, {0, 0}, {0, -jet - 2});
+        c.polygon(plume(1.4));
+        c.end();
+        c.linear({{0xFFFFFF, 0.95, 0}, {Palette::GAS_GLOW, 0.85, 0.35}, {Palette::GAS_CORE, 0.55, 0.75},
+                  {Palette::GAS_CORE, 0, 1}},
+                 {0, 0}, {0, -jet});
+        c.polygon(plume(0));
+        c.end();
+        for (int i = 0; i < 2; ++i) {
+            const double d = jet * (0.85 + 0.35 * i) + puff * 2;
+            const double r = 2.2 + 1.3 * i;
+            const Point q{sway * 2 + (i ? 2.0 : -1.5), -d};
+            c.radial({{Palette::GAS_GLOW, 0.7 * puff, 0}, {Palette::GAS_CORE, 0.45 * puff, 0.55},
+                      {Palette::GAS_CORE, 0, 1}},
+                     q, r, r);
+            c.circle(q.x, q.y, r);
             c.end();
         }
     }

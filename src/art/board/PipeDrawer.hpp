@@ -45,6 +45,9 @@ public:
     [[nodiscard]] static double tankProfile(double s);
 
     static void piece(Canvas& c, Piece piece);
+    /// What lies over the gas inside a piece: the steel's shine and weld seam, the tank's
+    /// seams, label and gauge, and the two flanges.
+    static void fittings(Canvas& c, Piece piece);
     static void blueprint(Canvas& c, Piece piece);
     /// The build overlay at `frame` (0 .. BUILD_FRAMES - 1): scaffold, a welder's sparks
     /// running along the piece, and the part not yet welded still in blueprint.
@@ -59,7 +62,9 @@ private:
     static void shadow(Canvas& c, Piece piece);
     static void body(Canvas& c, const PipePath& path);
     static void flange(Canvas& c, int side);
+    static void shine(Canvas& c, const PipePath& path, bool tank, double alpha);
     static void tank(Canvas& c, Piece piece);
+    static void tankFittings(Canvas& c, Piece piece);
     static void crackAt(Canvas& c, platform::Point at, platform::Point outward, double length, int frame,
                         int frames, unsigned seed);
 };

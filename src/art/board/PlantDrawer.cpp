@@ -241,14 +241,15 @@ void PlantDrawer::bush(Canvas& c, int which)
         break;
     }
     case 4: {
-        // A clipped hedge: a rounded block with a trimmed, lit top.
-        BoardKit::softShadow(c, 35, 54, 28, 6, 0.42);
-        const Clump clumps[] = {{12, 44, 7.5}, {22, 41, 8.5}, {33, 40, 8.5}, {44, 41, 8.5}, {53, 44, 7.5},
-                                {17, 47, 7}, {32, 47, 7.5}, {47, 47, 7}};
+        // A clipped hedge: a rounded block with a trimmed, lit top, running the tile's whole
+        // width so that hedges side by side read as one row.
+        BoardKit::softShadow(c, 34, 54, 33, 6, 0.42);
+        const Clump clumps[] = {{7.5, 44, 7.5}, {19, 41, 8.5}, {32.5, 40, 8.8}, {46, 41, 8.5}, {57.5, 44, 7.5},
+                                {13, 47, 7}, {32, 47, 7.5}, {52, 47, 7}};
         crown(c, clumps, 8, 0x8EC85A, 0x4A8C38, 0x235A26, 0xB004);
         c.line(1, 0xC9E98E, 0.7);
-        c.moveTo(10, 38.5);
-        c.curveTo(32, 30, 55, 38.5);
+        c.moveTo(5, 38.5);
+        c.curveTo(32, 30, 60, 38.5);
         c.noLine();
         break;
     }
@@ -412,8 +413,9 @@ void PlantDrawer::cornInWind(Canvas& c, int frame)
 
 void PlantDrawer::grass(Canvas& c)
 {
+    // Grass in the board's own olive (its checker runs 0x717240 to 0x787944), a shade livelier.
     c.noLine();
-    c.fill(Palette::GRASS);
+    c.fill(0x7A7F43);
     c.rect(0, 0, 65, 65);
     c.end();
     Rng rng("grass tile");

@@ -82,14 +82,21 @@ struct Shape {
 };
 
 // The canonical shapes: corner pieces at the top left, straight shores along the top.
-Shape cornerPiece(bool wetCorner, bool square)
+// A round shore leaves both edges square at their middles; between them its two pulls
+// (0.55 each is near a quarter circle) give each piece its own fuller or tighter turn.
+Shape cornerPiece(bool wetCorner, bool square, double pullTop = 0.55, double pullLeft = 0.55)
 {
     Poly shore{{C, -5}};
     if (square) {
         shore.push_back({C, C - TURN});
         arcTo(shore, C - TURN, C - TURN, TURN, 0, PI / 2, 8);
     } else {
-        arcTo(shore, 0, 0, C, 0, PI / 2);
+        const Point p0{C, 0}, p1{C, C * pullTop}, p2{C * pullLeft, C}, p3{0, C};
+        for (int i = 0; i <= 20; ++i) {
+            const double t = i / 20.0, u = 1 - t;
+            const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+            shore.push_back({a * p0.x + b * p1.x + c * p2.x + d * p3.x, a * p0.y + b * p1.y + c * p2.y + d * p3.y});
+        }
     }
     shore.push_back({-5, C});
     Shape s;
@@ -189,7 +196,10 @@ void WaterDrawer::draw(Canvas& pen, unsigned wet, Style style, unsigned seed)
     } else if (count == 1 || count == 3) {
         const unsigned corner = count == 1 ? wet : (~wet & 0xF);
         turns = std::countr_zero(corner);
-        shape = cornerPiece(count == 1, style == Style::Square);
+        // Each piece its own turn, so that ponds built of them are not clovers of equal lobes.
+        Rng shapeRng(seed ^ 0x5A17u);
+        const double pullTop = shapeRng.range(0.1, 1.15), pullLeft = shapeRng.range(0.1, 1.15);
+        shape = cornerPiece(count == 1, style == Style::Square, pullTop, pullLeft);
     } else {
         // Two wet corners side by side: the straight shore, turned so that the wet pair is on top.
         for (int k = 0; k < 4; ++k) {
@@ -205,12 +215,12 @@ void WaterDrawer::draw(Canvas& pen, unsigned wet, Style style, unsigned seed)
 
     // Bank under the shore, then the water over its inner half.
     for (const Poly& shore : shape.shores) {
-        c.line(11.2, 0x3B2F1E);
+        c.line(8, 0x3B2F1E, 0.9);
         c.polyline(shore);
-        c.line(8.4, Palette::BANK);
+        c.line(5.6, Palette::BANK);
         c.polyline(shore);
-        c.line(1.4, Palette::BANK_DARK, 0.5);
-        c.polyline(offset(shore, shape.water, -2.6));
+        c.line(1.2, Palette::BANK_DARK, 0.45);
+        c.polyline(offset(shore, shape.water, -1.8));
         c.noLine();
     }
     c.fill(Palette::WATER);
@@ -286,7 +296,8 @@ void WaterDrawer::draw(Canvas& pen, unsigned wet, Style style, unsigned seed)
         const bool reedy = style == Style::Reeds || style == Style::Pond;
         if (reedy) {
             int reeds = 0;
-            for (std::size_t i = shore.size() / 3; i < shore.size() && reeds < 2; i += std::max<std::size_t>(1, shore.size() / 4)) {
+            const std::size_t step = std::max<std::size_t>(1, shore.size() / 4);
+            for (std::size_t i = shore.size() / 6 + (seed >> 8) % step; i < shore.size() && reeds < 2; i += step) {
                 const Point p = shore[i];
                 if (std::min({p.x, p.y, 65 - p.x, 65 - p.y}) < 8) {
                     continue;
@@ -299,12 +310,14 @@ void WaterDrawer::draw(Canvas& pen, unsigned wet, Style style, unsigned seed)
         }
         int pads = 0;
         const int wantPads = reedy ? 2 : (seed % 3 == 0 ? 1 : 0);
-        for (std::size_t i = shallows.size() / 2; i < shallows.size() && pads < wantPads; i += 7) {
+        const std::size_t firstPad = shallows.empty() ? 0 : (seed >> 4) % std::max<std::size_t>(1, shallows.size());
+        for (std::size_t k = 0; k < shallows.size() && pads < wantPads; k += 7) {
+            const std::size_t i = (firstPad + k) % shallows.size();
             const Point p = shallows[i];
             if (std::min({p.x, p.y, 65 - p.x, 65 - p.y}) < 9 || !inside(shape.water, p)) {
                 continue;
             }
-            lilyPad(c, p.x, p.y, 3.4, pads == 0);
+            lilyPad(c, p.x, p.y, rng.range(2.8, 3.8), pads == 0 && seed % 2 == 0);
             ++pads;
         }
     } else if (seed % 2 == 0) {

@@ -317,8 +317,9 @@ CharacterPose BossDrawer::mood(int index)
         p.tie = 0.6;
         p.lookX = -1;
         p.head = {-2, 0};
-        p.elbowA = {47, 140};
-        p.wristA = {31, 114};
+        // The elbow out to the side, so that the pointing forearm rises from it and not from the chest.
+        p.elbowA = {18, 136};
+        p.wristA = {20, 103};
         p.handA = Hand::Point;
         p.elbowB = {127, 132};
         p.wristB = {119, 101};
@@ -341,11 +342,12 @@ CharacterPose BossDrawer::mood(int index)
         p.hatLift = 2;
         p.hatTilt = 8;
         p.lookX = -0.6;
-        p.elbowA = {14, 100};
-        p.wristA = {20, 62};
+        // Elbows bent out below the shoulders, fists shaking beside the head.
+        p.elbowA = {13, 126};
+        p.wristA = {15, 84};
         p.handA = Hand::Fist;
-        p.elbowB = {129, 100};
-        p.wristB = {119, 64};
+        p.elbowB = {129, 124};
+        p.wristB = {124, 84};
         p.handB = Hand::Grip;
         p.propAt = {110, 42};
         p.propAngle = 16;

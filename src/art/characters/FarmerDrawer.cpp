@@ -354,11 +354,12 @@ CharacterPose FarmerDrawer::mood(int index)
         p.mouthCurve = -0.8;
         p.teeth = 0.9;
         p.head = {0, -2};
-        p.elbowA = {11, 96};
-        p.wristA = {14, 58};
+        // Elbows bent out below the shoulders, fists shaking beside the head.
+        p.elbowA = {14, 113};
+        p.wristA = {16, 68};
         p.handA = Hand::Fist;
-        p.elbowB = {125, 96};
-        p.wristB = {117, 56};
+        p.elbowB = {120, 111};
+        p.wristB = {115, 66};
         p.handB = Hand::Fist;
         p.steam = 1;
         p.vein = 1.2;

@@ -332,6 +332,16 @@ void FigureKit::hand(Canvas& c, Point wrist, double degrees, Hand kind, std::uin
         creases.push_back({{s * 0.78, y}, {s * 1.02, y + s * 0.04}});
     }
     strokes(h, creases, DETAIL * 0.9, crease);
+    if (kind == Hand::Fist) {
+        // Knuckles: a ridge of four bumps along the front, lit, so that a fist is no mitten.
+        for (int i = 0; i < 4; ++i) {
+            const double y = -s * 0.36 + s * 0.26 * i;
+            h.fill(light, 0.9);
+            h.circle(s * 0.93, y, s * 0.1);
+            h.end();
+        }
+        strokes(h, {{{s * 0.62, -s * 0.3}, {s * 0.62, s * 0.36}}}, DETAIL * 0.8, crease);
+    }
     if (kind == Hand::Grip) {
         thumb({s * 0.3, -s * 0.5}, {s * 0.95, -s * 0.62});
     } else {
@@ -483,23 +493,27 @@ void FigureKit::mouth(Canvas& c, const Mouth& m, std::uint32_t lip)
 
 void FigureKit::steam(Canvas& c, Point at, double r, double phase)
 {
+    // Hot steam, not dust: a white jet hissing up from below, then puffs of bright white
+    // with a cool, thin rim that thin out as they rise.
     const double grow = 0.7 + 0.6 * phase;
-    const double alpha = 1 - 0.45 * phase;
+    const double alpha = 1 - 0.5 * phase;
+    c.noLine();
+    c.linear({{0xFFFFFF, 0, 0}, {0xFFFFFF, 0.85 * alpha, 1}}, {at.x, at.y + r * 2.6}, {at.x, at.y});
+    c.polygon({{at.x - r * 0.18, at.y + r * 2.6}, {at.x + r * 0.18, at.y + r * 2.6}, {at.x + r * 0.55, at.y},
+               {at.x - r * 0.55, at.y}});
+    c.end();
     const Point lobes[] = {{0, 0}, {-0.7, -0.45}, {0.65, -0.55}, {0.05, -0.95}};
     const double sizes[] = {1, 0.75, 0.7, 0.6};
+    for (int i = 0; i < 4; ++i) {
+        const Point q{at.x + lobes[i].x * r * grow, at.y + lobes[i].y * r * grow};
+        const double rr = r * sizes[i] * grow;
+        c.line(1.0, 0x8FA3B3, 0.55 * alpha);
+        c.radial({{0xFFFFFF, alpha, 0}, {P::STEAM, alpha, 0.6}, {0xD9E5EE, alpha * 0.9, 1}},
+                 {q.x - rr * 0.3, q.y - rr * 0.35}, rr * 1.3, rr * 1.3);
+        c.circle(q.x, q.y, rr);
+        c.end();
+    }
     c.noLine();
-    for (int i = 0; i < 4; ++i) {
-        c.fill(P::INK, alpha);
-        c.circle(at.x + lobes[i].x * r * grow, at.y + lobes[i].y * r * grow, r * sizes[i] * grow + INK * 0.8);
-        c.end();
-    }
-    for (int i = 0; i < 4; ++i) {
-        c.radial({{P::STEAM, alpha, 0}, {P::STEAM, alpha, 0.55}, {P::STEAM_SHADE, alpha, 1}},
-                 {at.x + lobes[i].x * r * grow - r * 0.2, at.y + lobes[i].y * r * grow - r * 0.25},
-                 r * sizes[i] * grow * 1.2, r * sizes[i] * grow * 1.2);
-        c.circle(at.x + lobes[i].x * r * grow, at.y + lobes[i].y * r * grow, r * sizes[i] * grow);
-        c.end();
-    }
 }
 
 void FigureKit::sweat(Canvas& c, Point at, double size, double degrees)

@@ -1,6 +1,7 @@
 #include "art/screens/RadioScenes.hpp"
 
 #include "art/actors/ActorKit.hpp"
+#include "art/actors/BombDrawer.hpp"
 #include "art/actors/FarmAnimalClips.hpp"
 #include "art/actors/FigureDrawer.hpp"
 #include "art/actors/HoofedDrawer.hpp"
@@ -218,11 +219,35 @@ F::Pose chant(double t, double offset, bool sign = true)
 
 // --- backgrounds ---
 
-void forestBack(Canvas& c)
+/// A sky of its own for each scene: one of several times of day and weathers, with its
+/// clouds (none to a sky full) at seeded places and sizes.
+void weatherSky(Canvas& c, double h, unsigned seed)
 {
-    K::sky(c, 0, 0, W, 130, 0x86BCE0, 0xE4F1F0);
-    K::cloud(c, 70, 30, 14);
-    K::cloud(c, 232, 22, 10, 0.85);
+    struct Weather {
+        std::uint32_t top, bottom;
+        int clouds;
+        double size, alpha;
+    };
+    constexpr Weather WEATHERS[] = {
+        {0x6FA8DC, 0xE8F2F4, 2, 12, 0.9},  // a clear noon
+        {0x9CB8D8, 0xF6E6C8, 1, 16, 0.8},  // a hazy morning
+        {0x97A5B1, 0xDDE1DE, 5, 17, 0.75}, // overcast
+        {0x7AA0D0, 0xF4D9A8, 3, 11, 0.85}, // late afternoon
+        {0x4F8FD0, 0xCFE6F2, 0, 0, 0},     // a cloudless blue
+        {0x86BCE0, 0xEEF0E0, 4, 9, 0.9},   // fair-weather puffs
+    };
+    Rng rng(seed * 2654435761u + 17u);
+    const Weather& w = WEATHERS[rng.below(int(std::size(WEATHERS)))];
+    K::sky(c, 0, 0, W, h, w.top, w.bottom);
+    for (int i = 0; i < w.clouds; ++i) {
+        const double x = rng.range(10, W - 10), y = rng.range(14, h * 0.4);
+        K::cloud(c, x, y, w.size * rng.range(0.6, 1.3), w.alpha);
+    }
+}
+
+void forestBack(Canvas& c, unsigned seed = 1)
+{
+    weatherSky(c, 130, seed);
     K::hills(c, 0, W, 92, 8, HT, 0x86A9A0, 1);
     K::hills(c, 0, W, 108, 6, HT, 0x5F8F5A, 2);
     for (int i = 0; i < 14; ++i) {
@@ -233,22 +258,26 @@ void forestBack(Canvas& c)
 
 void farmBack(Canvas& c, unsigned seed = 5)
 {
-    K::sky(c, 0, 0, W, 130, 0x8CC0E4, 0xF4EFD6);
-    K::cloud(c, 210, 28, 15);
-    K::cloud(c, 60, 40, 9, 0.8);
+    weatherSky(c, 130, seed);
     K::hills(c, 0, W, 100, 6, HT, 0x9DB77A, seed);
-    K::field(c, 0, W * 0.6, 118, HT, Palette::SOIL, Palette::CORN_LEAF, seed + 1);
-    K::field(c, W * 0.6, W * 0.4, 118, HT, 0xC9A452, Palette::STRAW_LIGHT, seed + 2);
+    const double split = W * (0.5 + 0.2 * Rng(seed).next());
+    K::field(c, 0, split, 118, HT, Palette::SOIL, Palette::CORN_LEAF, seed + 1);
+    K::field(c, split, W - split, 118, HT, 0xC9A452, Palette::STRAW_LIGHT, seed + 2);
     c.noLine();
     c.fill(Palette::GRASS_DARK);
     c.rect(0, 116, W, 3);
     c.end();
+    // A grassy verge where the furrows meet the wheat, widening towards us, so that the
+    // two fields do not butt in a hard seam.
+    c.linear({{Palette::GRASS, 1, 0}, {Palette::GRASS_DARK, 1, 1}}, {split, 118}, {split, HT});
+    c.polygon({{split - 2, 118}, {split + 2, 118}, {split + 13, HT}, {split - 13, HT}});
+    c.end();
+    K::tufts(c, split - 10, split + 10, HT - 4, 6, seed + 3);
 }
 
 void meadowBack(Canvas& c, unsigned seed = 7)
 {
-    K::sky(c, 0, 0, W, 130, 0x8CC3E6, 0xEDF2DE);
-    K::cloud(c, 240, 30, 13);
+    weatherSky(c, 130, seed);
     K::hills(c, 0, W, 96, 7, HT, 0x93B08A, seed);
     K::hills(c, 0, W, 120, 5, HT, Palette::GRASS, seed + 1, 1.2);
     c.noLine();
@@ -257,10 +286,9 @@ void meadowBack(Canvas& c, unsigned seed = 7)
     c.end();
 }
 
-void ruralBack(Canvas& c)
+void ruralBack(Canvas& c, unsigned seed = 3)
 {
-    K::sky(c, 0, 0, W, 130, 0x94BFE0, 0xEFE8DA);
-    K::cloud(c, 80, 26, 12, 0.85);
+    weatherSky(c, 130, seed);
     K::hills(c, 0, W, 92, 7, HT, 0x8FAE8C, 31);
     K::hills(c, 0, W, 128, 4, HT, Palette::GRASS, 32, 1.2);
 }
@@ -297,26 +325,13 @@ void pipeStands(Canvas& c, double y, double r, double span, double x0 = 40)
 
 // --- props of the stories ---
 
-void bomb(Canvas& c, double cx, double cy, double r, double wobble)
+/// The board's own dynamite: the taped bundle with its timer, rocking on its base by
+/// `wobble` degrees; `soot` blackens a dud.
+void bomb(Canvas& c, double cx, double cy, double r, double wobble, double soot = 0)
 {
-    Canvas k = c.rotated(wobble, cx, cy + r);
-    BoardKit::softShadow(c, cx + 2, cy + r, r * 1.2, r * 0.3, 0.45);
-    k.line(1.5, INK);
-    k.radial({{0x6B6F76, 1, 0}, {0x2E3136, 1, 0.6}, {0x15171A, 1, 1}}, {cx - r * 0.35, cy - r * 0.35}, r * 1.4,
-             r * 1.4);
-    k.circle(cx, cy, r);
-    k.end();
-    k.linear({{Palette::FLANGE_LIGHT, 1, 0}, {Palette::FLANGE_DARK, 1, 1}}, {cx - 4, cy - r - 4}, {cx + 4, cy - r + 2});
-    k.rect(cx - 4, cy - r - 4, 8, 6);
-    k.end();
-    k.noLine();
-    k.line(1.6, 0x8A7A5A);
-    k.moveTo(cx, cy - r - 4);
-    k.curveTo(cx + 4, cy - r - 14, cx + 10, cy - r - 12);
-    k.noLine();
-    k.fill(0xFFFFFF, 0.55);
-    k.ellipse(cx - r * 0.4, cy - r * 0.45, r * 0.25, r * 0.15);
-    k.end();
+    BoardKit::softShadow(c, cx + 2, cy + r, r * 1.3, r * 0.3, 0.45);
+    Canvas k = c.rotated(wobble, cx, cy + r).scaled(r / 26, r / 26, cx, cy);
+    BombDrawer::bundle(k, cx, cy, soot);
 }
 
 void cashBundle(Canvas& c, double x, double y, double degrees)
@@ -646,7 +661,7 @@ void tag(Canvas& c, double x, double y, double s, double reveal)
 
 void genericForestStill(Canvas& c)
 {
-    forestBack(c);
+    forestBack(c, 11);
     tree(c, 110, 160, 1.0, 3);
     tree(c, 170, 158, 0.95, 2);
     tree(c, 215, 166, 1.1, 1);
@@ -671,7 +686,7 @@ void genericForestMoving(Canvas& c, int frame)
 
 void deerStill(Canvas& c)
 {
-    forestBack(c);
+    forestBack(c, 21);
     tree(c, 24, 166, 1.3, 2);
     tree(c, 282, 168, 1.3, 1);
     K::tufts(c, 4, W, 197, 6, 21);
@@ -719,7 +734,7 @@ void smallProtestMoving(Canvas& c, int frame)
 
 void birdsAwayStill(Canvas& c)
 {
-    forestBack(c);
+    forestBack(c, 61);
     Canvas rig = c.translated(78, 186).scaled(1.45, 1.45).translated(-78, -186);
     drillRig(rig, 78, 186, 0);
     tree(c, 238, 190, 2.1, 1);
@@ -788,7 +803,7 @@ void pipeCrackMoving(Canvas& c, int frame)
 
 void vandalStill(Canvas& c)
 {
-    ruralBack(c);
+    ruralBack(c, 71);
     pipeStands(c, 112, 28, 170, 30);
     K::pipeline(c, -10, W + 10, 112, 28, 170);
     K::tufts(c, 4, W, 197, 7, 61);
@@ -1027,16 +1042,36 @@ void failedBombMoving(Canvas& c, int frame)
     const double t = clock(frame);
     const double fizzle = 0.45;
     const double wobble = t > fizzle && t < fizzle + 0.2 ? 8 * std::sin((t - fizzle) * 60) * (fizzle + 0.2 - t) * 5 : 0;
-    bomb(c, 150, 172, 16, wobble);
+    const double soot = t < fizzle ? 0 : std::min(1.0, (t - fizzle) * 4);
+    bomb(c, 130, 172, 14, wobble, soot);
+    // The saboteur a safe way off: crouched with his ears covered, then up and baffled.
+    F::Pose p;
+    if (t < fizzle + 0.08) {
+        p.hipDrop = 3;
+        p.handL = {-3.2, -8.5};
+        p.handR = {3.2, -8.5};
+        p.headDrop = 1.5;
+        p.blink = true;
+        p.mouth = F::Mouth::Open;
+        p.look = -1;
+    } else {
+        p.handR = {3.5 + 0.6 * wave(t, 6), -10.5};
+        p.handL = {-4.5, 5.5};
+        p.headTilt = 8 + 3 * wave(t, 3);
+        p.brows = 1;
+        p.mouth = F::Mouth::Open;
+        p.look = -1;
+    }
+    figure(c, 236, 194, 2.2, saboteur(), p);
     if (t < fizzle) {
         const double u = t / fizzle;
-        const double fx = 160 - u * 4, fy = 144 + u * 6;
+        const double fx = 136 - u * 4, fy = 158 + u * 5;
         ActorKit::sparkle(c, fx, fy, 5 + 2 * wave(t, 12), 0xFFE58A);
         ActorKit::sparkle(c, fx, fy, 3, 0xFF8A1E);
     } else {
         const double u = (t - fizzle) / (1 - fizzle);
-        K::smoke(c, 156 + u * 10, 148 - u * 40, 6 + u * 14, u * 0.9);
-        K::smoke(c, 146 - u * 8, 150 - u * 26, 4 + u * 9, std::min(1.0, u * 1.2));
+        K::smoke(c, 134 + u * 10, 160 - u * 40, 5 + u * 12, u * 0.9);
+        K::smoke(c, 126 - u * 8, 164 - u * 26, 3 + u * 8, std::min(1.0, u * 1.2));
     }
 }
 
@@ -1061,6 +1096,13 @@ void cowStill(Canvas& c)
     c.radial({{Palette::GAS, 0.28, 0}, {Palette::GAS, 0.12, 0.6}, {Palette::GAS, 0, 1}}, {200, 130}, 110, 50);
     c.ellipse(200, 130, 110, 50);
     c.end();
+    // The grass browned where the gas seeps out of the ground.
+    c.radial({{0x8A7A3A, 0.75, 0}, {0x8A7A3A, 0.3, 0.6}, {0x8A7A3A, 0, 1}}, {160, 186}, 80, 14);
+    c.ellipse(160, 186, 80, 14);
+    c.end();
+    c.radial({{Palette::GAS_CORE, 0.55, 0}, {Palette::GAS, 0, 1}}, {205, 178}, 22, 6);
+    c.ellipse(205, 178, 22, 6);
+    c.end();
 }
 
 void cowMoving(Canvas& c, int frame)
@@ -1068,9 +1110,13 @@ void cowMoving(Canvas& c, int frame)
     const double t = clock(frame);
     H::Pose p;
     if (t < 0.4) {
-        p.graze = 0.6 + 0.4 * std::abs(wave(t, 2));
-        p.chew = wave(t, 6);
-        p.tail = wave(t, 3);
+        // Already sick: head hung low, eyes half shut, swaying on its feet, tail still.
+        p.graze = 0.45;
+        p.pitch = -3 + 1.5 * wave(t, 2);
+        p.bob = -1;
+        p.headTurn = 4 * wave(t, 1);
+        p.eyes = std::fmod(t * 10, 1.0) < 0.5 ? H::Eyes::Closed : H::Eyes::Dizzy;
+        p.tail = 0.1 * wave(t, 1);
     } else if (t < 0.62) {
         const double u = (t - 0.4) / 0.22;
         p.eyes = H::Eyes::Dizzy;
@@ -1083,8 +1129,17 @@ void cowMoving(Canvas& c, int frame)
         p = H::dead();
     }
     animal(c, 150, 186, 1.9, H::Species::Cow, p);
-    if (t >= 0.62) {
-        FarmAnimalClips::flies(c, 150, 130, frame);
+    FarmAnimalClips::flies(c, 150, 130, frame);
+    if (t < 0.62) {
+        // Green stink rising off it while it still stands.
+        for (int i = 0; i < 3; ++i) {
+            const double x = 128 + i * 20, rise = std::fmod(t * 3 + i * 0.33, 1.0);
+            c.line(1.6, Palette::GAS, 0.7 * (1 - rise));
+            c.moveTo(x, 136 - rise * 22);
+            c.curveTo(x + 5, 130 - rise * 22, x, 124 - rise * 22);
+            c.curveTo(x - 5, 118 - rise * 22, x, 112 - rise * 22);
+            c.noLine();
+        }
     }
 }
 
@@ -1230,7 +1285,7 @@ void bigBombMoving(Canvas& c, int frame)
 
 void kidsStill(Canvas& c)
 {
-    ruralBack(c);
+    ruralBack(c, 171);
     building(c, 40, 132, 1.05, BuildingDrawer::bungalow);
     building(c, 262, 132, 1.05, BuildingDrawer::farmhouse);
     // The pipeline's yellow marker posts across the lawn.
@@ -1332,7 +1387,7 @@ void farmSceneMoving(Canvas& c, int frame)
 
 void ruralSceneStill(Canvas& c)
 {
-    ruralBack(c);
+    ruralBack(c, 201);
     // The line runs along the ridge behind the houses.
     K::pipeline(c, -10, W + 10, 100, 4, 60);
     building(c, 36, 150, 1.0, BuildingDrawer::farmhouse);
@@ -1422,7 +1477,7 @@ void exportMoving(Canvas& c, int frame)
 
 void rewardStill(Canvas& c)
 {
-    forestBack(c);
+    forestBack(c, 221);
     tree(c, 250, 168, 1.25, 2);
     K::tufts(c, 4, W, 197, 7, 221);
     // The post the poster is nailed to.
@@ -1584,6 +1639,9 @@ void fixPipeMoving(Canvas& c, int frame)
 void minorBombStill(Canvas& c)
 {
     meadowBack(c, 261);
+    tree(c, 36, 132, 0.9, 1);
+    tree(c, 262, 130, 0.8, 4);
+    K::tufts(c, 4, W, 196, 7, 262);
     pipeStands(c, 140, 16, 130, 40);
     K::pipeline(c, -10, W + 10, 140, 16, 130);
     // The scorch the last one left.
@@ -1605,6 +1663,22 @@ void minorBombMoving(Canvas& c, int frame)
     c.end();
     c.noLine();
     K::smoke(c, 152 + u * 6, 120 - u * 36, 4 + u * 10, std::min(1.0, u + 0.2), 0x6E6A66);
+    // Clods of earth thrown up and falling back.
+    Rng rng(2626);
+    for (int i = 0; i < 7; ++i) {
+        const double vx = rng.range(-60, 60), vy = rng.range(70, 120);
+        const double x = 150 + vx * u, y = 150 - vy * u + 160 * u * u;
+        if (y < 196) {
+            c.fill(0x5A4030, 1 - u * 0.5);
+            c.circle(x, y, rng.range(1.4, 2.6));
+            c.end();
+        }
+    }
+    // Birds flushed out of the trees.
+    for (int i = 0; i < 3; ++i) {
+        K::bird(c, 40 + i * 14 + u * 60, 70 - i * 8 - u * 30, 7, wave(t, 6, i * 0.3));
+        K::bird(c, 262 - i * 12 - u * 50, 66 - i * 6 - u * 26, 6, wave(t, 6, 0.5 + i * 0.3));
+    }
 }
 
 constexpr RadioScenes::Scene SCENES[] = {

@@ -116,6 +116,7 @@ void addMenus(ArtTable& lib)
     addDrawn(lib, "mainmenupress", 1, [](Canvas& c, int) { MenuDrawer::mainButton(c, true); });
     lib.addClassOnly(DrawnClip::resource("preloadBar", MenuDrawer::BAR_FRAMES,
                                          [](Canvas& c, int f) { MenuDrawer::preloadBar(c, f); }));
+    lib.addClassOnly(DrawnClip::resource("startupBackdrop", 1, [](Canvas& c, int) { TitleDrawer::startupBackdrop(c); }));
 }
 
 void addCards(ArtTable& lib)

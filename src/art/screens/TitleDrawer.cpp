@@ -490,6 +490,35 @@ void TitleDrawer::endMoving(Canvas& c, int frame)
     }
 }
 
+void TitleDrawer::startupBackdrop(Canvas& c)
+{
+    const double W = TITLE_WIDTH, H = TITLE_HEIGHT;
+    SceneKit::sky(c, 0, 0, W, 500, 0x3C78B8, 0xF8E6BC);
+    c.noLine();
+    c.radial({{0xFFF2C0, 0.85, 0}, {0xFFD27A, 0.4, 0.3}, {0xFFB45A, 0, 1}}, {830, 405}, 330, 260);
+    c.circle(830, 405, 330);
+    c.end();
+    c.radial({{0xFFFDF0, 1, 0}, {0xFFF0B8, 1, 0.7}, {0xFFD77A, 1, 1}}, {826, 398}, 48, 48);
+    c.circle(830, 405, 46);
+    c.end();
+    SceneKit::cloud(c, 150, 110, 40, 0.95);
+    SceneKit::cloud(c, 300, 62, 22, 0.85);
+    SceneKit::cloud(c, 905, 170, 30, 0.9);
+    SceneKit::hills(c, 0, W, 418, 20, H, 0x8DA7B5, 101);
+    SceneKit::hills(c, 0, W, 466, 16, H, 0x739E5E, 102);
+    SceneKit::hills(c, 0, W, 548, 7, H, Palette::GRASS, 103, 1.4);
+    c.noLine();
+    c.linear({{Palette::GRASS, 0, 0}, {Palette::GRASS_DARK, 0.55, 1}}, {512, 560}, {512, H});
+    c.rect(0, 560, W, H - 560);
+    c.end();
+    // Dark glass behind the percentage and the bar, so that white text reads on the light sky.
+    c.line(2, P::INK_METAL, 0.6);
+    c.fill(0x14202A, 0.55);
+    c.roundRect(292, 372, 440, 140, 18);
+    c.end();
+    c.noLine();
+}
+
 void TitleDrawer::splash(Canvas& c)
 {
     const double W = SPLASH_WIDTH;
@@ -599,11 +628,9 @@ void TitleDrawer::splash(Canvas& c)
     c.moveTo(cx - 140, by);
     c.curveTo(cx, by + 20, cx + 140, by);
     c.noLine();
-    for (int k = -2; k <= 2; ++k) {
-        c.fill(P::STAR_LIGHT);
-        c.polygon(UiKit::starPoints(cx + k * 34, by + 16 + std::abs(k) * -3.5 + 4, 8, 3.4));
-        c.end();
-    }
+    // The game's name across the ribbon, as on the title.
+    const double unit = 330 / Lettering::width(1);
+    Lettering::word(c, cx - Lettering::width(unit) / 2, by + 34, unit);
     // A drop of gas at the top of the ring, the game's mark.
     const double dy = cy - r - 4;
     c.line(2, P::INK);

@@ -35,9 +35,14 @@ public:
     static void endStill(Canvas& c);
     static void endMoving(Canvas& c, int frame);
 
+    /// Behind the loading screens (1024 x 768): the title's sky, sun and hills without its
+    /// buildings, with a dark glass panel where the percentage and the bar stand, so that
+    /// start-up runs from the splash through the same morning into the title.
+    static void startupBackdrop(Canvas& c);
+
     static constexpr int SPLASH_WIDTH = 640;
     static constexpr int SPLASH_HEIGHT = 480;
-    /// The splash: the game's badge on white.
+    /// The splash: the game's badge on white, its name across the ribbon.
     static void splash(Canvas& c);
 };
 

@@ -1,0 +1,199 @@
+#include "reactions/ResponseManager.hpp"
+
+#include "actors/Animal.hpp"
+#include "board/FlowController.hpp"
+#include "board/Grid.hpp"
+#include "board/Pipe.hpp"
+#include "board/Terrain.hpp"
+#include "board/Tile.hpp"
+#include "board/TileUtils.hpp"
+#include "constants/EffectTypes.hpp"
+#include "constants/PipeTypes.hpp"
+#include "constants/TerrainSets.hpp"
+#include "constants/TerrainTypes.hpp"
+#include "effects/EffectBase.hpp"
+#include "effects/EffectFactory.hpp"
+#include "gameaudio/PipeSounds.hpp"
+#include "reactions/Boss.hpp"
+#include "reactions/Farmer.hpp"
+#include "reactions/SpeechManager.hpp"
+#include "settings/GameSettings.hpp"
+#include "utils/ArrayUtils.hpp"
+
+#include <algorithm>
+
+namespace zozizav {
+
+namespace {
+
+bool isOneOf(const std::string& kind, const std::vector<std::string>& kinds)
+{
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+std::string terrainOf(const Tile& tile) { return tile.terrain ? tile.terrain->type : TerrainTypes::NONE; }
+
+void farmerSays(const std::string& id) { SpeechManager::instance()->sayById(id, Farmer::instance()); }
+void bossSays(const std::string& id) { SpeechManager::instance()->sayById(id, Boss::instance()); }
+
+} // namespace
+
+void ResponseManager::raiseThreat(Tile* tile)
+{
+    auto farmer = Farmer::instance();
+    farmer->setThreat(farmer->threat() + 1);
+    respondToThreatLevel(tile);
+}
+
+void ResponseManager::respondToThreatLevel(Tile* tile)
+{
+    const auto board = grid.lock();
+    // Before the director has its board (animals dying while the level is built) no list fires.
+    if (!board) {
+        return;
+    }
+    const int threat = Farmer::instance()->threat();
+    const ThreatLists& lists = board->threats;
+    const auto each = [&](const ThreatLists::List& list, const auto& respond) {
+        for (const std::int32_t level : list) {
+            if (level == threat) {
+                respond();
+            }
+        }
+    };
+    // The walkers (graffiti vandal, failed and crack bombers) come with their own classes.
+    each(lists.treesForTreeHugger, [&] { spawnTreeHugger(); });
+    each(lists.farmerThreatForRandomTargetProtester, [&] { spawnSingleProtester(); });
+    each(lists.farmerThreatForProtester, [&] { spawnDoubleProtester(); });
+    if (tile) {
+        each(lists.farmerThreatForInunction, [&] { injunction(*tile); });
+        each(lists.farmerThreatForFine, [&] { fine(*tile); });
+    }
+}
+
+void ResponseManager::pipeBuilt(Tile& tile)
+{
+    if (GameSettings::gameLockedforEndOfRound) {
+        return;
+    }
+    const auto board = grid.lock();
+    const std::string kind = terrainOf(tile);
+    if (isOneOf(kind, TerrainSets::TREES)) {
+        raiseThreat(&tile);
+    }
+    if (isOneOf(kind, TerrainSets::TREES) || isOneOf(kind, TerrainSets::BUSHES)) {
+        PipeSounds::instance().play("treeCrushed");
+    }
+    if (isOneOf(kind, TerrainSets::ROADS)) {
+        bossSays("pipeOnRoad");
+    }
+    if (kind == TerrainTypes::CORN) {
+        raiseThreat(&tile);
+        farmerSays("pipeOnWheat");
+        tile.terrain->setType(TerrainTypes::NONE);
+    }
+    if (board) {
+        const auto near = [&](const std::vector<std::string>& kinds) {
+            return TileUtils::checkNeighboursForTerrainType(tile, kinds, board->tiles, true);
+        };
+        if (near({TerrainTypes::BARN1, TerrainTypes::BARN2, TerrainTypes::SILO, TerrainTypes::STORE})) {
+            farmerSays("pipeNearBarn");
+            raiseThreat(&tile);
+        }
+        if (near({TerrainTypes::HOUSE, TerrainTypes::BUNGALOW, TerrainTypes::SPLIT_LEVEL_HOUSE,
+                  TerrainTypes::STORE})) {
+            farmerSays("pipeNearHouseFarmer");
+            bossSays("pipeNearHouseBoss");
+            fine(tile);
+        }
+        if (near({TerrainTypes::CHURCH})) {
+            farmerSays("pipeNearChurchFarmer");
+            bossSays("pipeNearChurchBoss");
+            fine(tile);
+        }
+    }
+    // The children's reaction to a pipe beside them comes with the children's own rule.
+    if (tile.terrain) {
+        tile.terrain->setType(TerrainTypes::NONE);
+    }
+    if (board) {
+        FlowController::instance()->setChain(board->getChain());
+    }
+}
+
+void ResponseManager::animalDied(Tile& tile, const Animal& animal)
+{
+    if (GameSettings::gameLockedforEndOfRound) {
+        return;
+    }
+    if (tile.pipe && tile.pipe->type != PipeTypes::NONE) {
+        PipeSounds::instance().play("animalSquished");
+    }
+    // A dying cow speaks for itself.
+    if (animal.type != "cow") {
+        farmerSays("animalDead");
+    }
+    raiseThreat(&tile);
+}
+
+void ResponseManager::incrementFarmerThreat(Tile* tile)
+{
+    if (GameSettings::gameLockedforEndOfRound) {
+        return;
+    }
+    raiseThreat(tile);
+}
+
+void ResponseManager::fine(Tile& tile)
+{
+    if (GameSettings::gameLockedforEndOfRound) {
+        return;
+    }
+    if (auto effect = EffectFactory::createFromType(EffectTypes::FINE)) {
+        tile.addEffect(effect);
+    }
+}
+
+void ResponseManager::injunction(Tile& tile)
+{
+    if (GameSettings::gameLockedforEndOfRound) {
+        return;
+    }
+    if (auto effect = EffectFactory::createFromType(EffectTypes::INJUNCTION)) {
+        tile.addEffect(effect);
+    }
+}
+
+void ResponseManager::spawnTreeHugger() { spawnProtesters(EffectTypes::PROTESTERS_10_SECONDS); }
+void ResponseManager::spawnSingleProtester() { spawnProtesters(EffectTypes::PROTESTERS_20_SECONDS); }
+void ResponseManager::spawnDoubleProtester() { spawnProtesters(EffectTypes::PROTESTERS_30_SECONDS); }
+
+void ResponseManager::spawnProtesters(const std::string& kind)
+{
+    const auto board = grid.lock();
+    if (GameSettings::gameLockedforEndOfRound || !board) {
+        return;
+    }
+    const auto chain = board->getChain();
+    const std::shared_ptr<Tile> last = chain.empty() ? board->startTile : chain.back();
+    if (!last) {
+        return;
+    }
+    for (const auto& side : ArrayUtils::randomize(TileUtils::getConnected(*last, board->tiles))) {
+        const bool piped = side->pipe && side->pipe->type != PipeTypes::NONE;
+        if (!piped && side->canBuildOnTile()) {
+            if (auto effect = EffectFactory::createFromType(kind)) {
+                side->addEffect(effect);
+            }
+            return;
+        }
+    }
+}
+
+void ResponseManager::destroy()
+{
+    grid.reset();
+    _instance.release(this);
+}
+
+} // namespace zozizav

@@ -1,0 +1,54 @@
+#pragma once
+// The reaction director: it turns what happens on the board (a pipe built, an
+// animal dead, a leak, people poisoned) into the farmer's threat, speech lines,
+// sounds, fines and the responses that the level lists for each threat level.
+// It keeps no state of its own but the level's board; once the level is
+// decided (the end-of-round lock) every operation does nothing.
+//
+// One per level, enrolled in the level scope: instance() makes it on first
+// use; the play state gives it the board when the level is set up.
+#include "vantorgame/Scopes.hpp"
+
+#include <memory>
+#include <string>
+
+namespace zozizav {
+
+class Animal;
+class Grid;
+class Tile;
+
+class ResponseManager {
+public:
+    [[nodiscard]] static std::shared_ptr<ResponseManager> instance() { return _instance.instance(); }
+    [[nodiscard]] static std::shared_ptr<ResponseManager> instanceIfAny() { return _instance.ifAny(); }
+
+    /// The level's board (not owned).
+    std::weak_ptr<Grid> grid;
+
+    /// A pipe finished building on the tile: the terrain and neighbour rules, then the chain.
+    void pipeBuilt(Tile& tile);
+    /// An animal died on the tile.
+    void animalDied(Tile& tile, const Animal& animal);
+    /// An offence on the tile (null: none in particular) raises the threat by one.
+    void incrementFarmerThreat(Tile* tile);
+
+    /// The responses fired for the threat as it stands, at the tile that raised it.
+    void respondToThreatLevel(Tile* tile);
+    void fine(Tile& tile);
+    void injunction(Tile& tile);
+    void spawnTreeHugger();
+    void spawnSingleProtester();
+    void spawnDoubleProtester();
+
+    /// Forgets the board; the next instance() is a fresh director.
+    void destroy();
+
+private:
+    void raiseThreat(Tile* tile);
+    void spawnProtesters(const std::string& kind);
+
+    static inline ScopedInstance<ResponseManager, Scope::Level> _instance;
+};
+
+} // namespace zozizav
