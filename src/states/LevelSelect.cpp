@@ -2,6 +2,7 @@
 
 #include "gameaudio/PipeMusic.hpp"
 #include "platform/controls/HBox.hpp"
+#include "reactions/SpeechManager.hpp"
 #include "save/LoadedLevels.hpp"
 #include "settings/GameSettings.hpp"
 #include "settings/PlatformSettings.hpp"
@@ -75,6 +76,10 @@ void LevelSelect::create()
         // The arcade wipes the progress and starts the first level at once.
         GameSettings::highestUnlockedLevel = 0;
         SavedData(SavedSettings::SAVE_NAME).clearAllData();
+        // The next queue reads the tutorial list afresh.
+        if (auto speech = SpeechManager::instanceIfAny()) {
+            speech->destroy();
+        }
         if (auto session = SessionInfo::instanceIfAny()) {
             session->destroy();
         }
