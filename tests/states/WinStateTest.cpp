@@ -160,7 +160,8 @@ TEST_F(Slideshow, EachBoardHoldsNinetyFramesAndAtMostThreePicturesLive)
     levels(4);
     auto screen = show();
     ASSERT_NE(screen, nullptr);
-    const auto& boards = screen->boards();
+    // A copy: the screen clears its list when it leaves for the credits.
+    const auto boards = screen->boards();
     int maxAlive = 0;
     int holdFrames = 0;
     int arrivedAt = -1;
