@@ -8,6 +8,7 @@
 #include "gameaudio/PipeMusic.hpp"
 #include "states/IGameShell.hpp"
 #include "states/CreditsState.hpp"
+#include "states/LevelSelect.hpp"
 #include "ui/CustomButton.hpp"
 #include "ui/JoystickCursor.hpp"
 #include "ui/PipeText.hpp"
@@ -143,7 +144,11 @@ void MenuState::dropSpeechQueue()
 
 void MenuState::continueGame(platform::MouseEvent& /*event*/)
 {
-    // Nothing yet: the level select screen is not built.
+    // A fresh record: level select opens on its first page; the saved progress stays.
+    if (auto session = SessionInfo::instanceIfAny()) {
+        session->destroy();
+    }
+    game->changeState<LevelSelect>();
 }
 
 void MenuState::credits(platform::MouseEvent& /*event*/) { game->changeState<CreditsState>(); }

@@ -4,10 +4,10 @@
 // puts the window in full screen; Escape belongs to the window host, which
 // leaves full screen with it, so it never enters full screen here.
 //
-// "New Game" and "Level Select" lead to screens of their own that are not
-// built yet: until they are, those two buttons do nothing. In arcade mode the
-// menu shows no buttons and takes no keys: the joystick cursor stands on the
-// stage with its frame hidden, the system pointer is hidden, and any pointer
+// "New Game" starts the first level afresh; "Level Select" opens level select
+// on its first page, keeping the saved progress. In arcade mode the menu
+// shows no buttons and takes no keys: the joystick cursor stands on the stage
+// with its frame hidden, the system pointer is hidden, and any pointer
 // release (Enter on the cursor) starts a new game.
 #include "vantorgame/BasicState.hpp"
 

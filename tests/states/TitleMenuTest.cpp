@@ -6,6 +6,7 @@
 #include "platform/events/Keyboard.hpp"
 #include "gameaudio/PipeMusic.hpp"
 #include "states/CreditsState.hpp"
+#include "settings/SessionInfo.hpp"
 #include "states/MenuState.hpp"
 #include "ui/CustomButton.hpp"
 #include "ui/PipeText.hpp"
@@ -104,7 +105,6 @@ TEST_F(TitleMenu, CreditsOpensTheCreditsAndTheOtherTwoWaitForTheirScreens)
     ASSERT_TRUE(stepUntilState("MenuState"));
     menu = std::dynamic_pointer_cast<MenuState>(session->game().getState());
     ASSERT_NE(menu, nullptr);
-    release(*menu->levelSelectButton(), 3);
     EXPECT_EQ(stateName(), "MenuState");
     // A press dragged off before its release does nothing.
     const auto box = menu->creditsButton()->getBounds(&host.stage());
@@ -116,6 +116,16 @@ TEST_F(TitleMenu, CreditsOpensTheCreditsAndTheOtherTwoWaitForTheirScreens)
 
     release(*menu->creditsButton());
     EXPECT_EQ(stateName(), "CreditsState");
+}
+
+TEST_F(TitleMenu, LevelSelectOpensLevelSelectOnAFreshRecord)
+{
+    auto before = SessionInfo::instance();
+    before->levelIndex = 12;
+    release(*menu->levelSelectButton(), 3);
+    EXPECT_EQ(stateName(), "LevelSelect");
+    EXPECT_NE(SessionInfo::instance(), before);
+    EXPECT_EQ(SessionInfo::instance()->levelIndex, 0);
 }
 
 TEST_F(TitleMenu, AnyKeyButEscapeEntersFullScreen)
