@@ -1,5 +1,9 @@
 #include "hud/Hud.hpp"
 
+#include "board/InputHandler.hpp"
+#include "board/RandomSelectableTileSelector.hpp"
+#include "board/UITile.hpp"
+#include "constants/PipeTypes.hpp"
 #include "reactions/HudSpeaker.hpp"
 #include "reactions/SpeechInstance.hpp"
 #include "board/DumpTruck.hpp"
@@ -66,6 +70,11 @@ void Hud::addedToStage(platform::Event& event)
     const double scale = AnimationCollection::globalScale;
 
     playAnimation("UIBar");
+
+    // The panel lies beneath the bar, its lowest child.
+    _panel = std::make_shared<RandomSelectableTileSelector>(4, 4);
+    _panel->grid = grid;
+    addChildAt(_panel, 0);
     // The bar's clear parts must let presses through to the panel beneath.
     _bitmap->setMouseEnabled(false);
     if (_movieClip) {
@@ -131,7 +140,15 @@ void Hud::say(const std::shared_ptr<SpeechInstance>& line)
     }
 }
 
-void Hud::clearSelected() {}
+void Hud::clearSelected()
+{
+    if (_panel) {
+        _panel->clearSelected();
+    }
+    if (auto input = InputHandler::instanceIfAny()) {
+        input->clearPreview();
+    }
+}
 
 void Hud::removeSpeechBubble(platform::Event* /*event*/)
 {
@@ -140,7 +157,48 @@ void Hud::removeSpeechBubble(platform::Event* /*event*/)
     }
 }
 
-void Hud::update() { MovieSprite::update(); }
+void Hud::update()
+{
+    MovieSprite::update();
+    if (_panel) {
+        _panel->update();
+    }
+}
+
+std::string Hud::getNext() const { return _panel ? _panel->getNextTileType() : PipeTypes::NONE; }
+
+void Hud::replaceSelectedTile()
+{
+    if (_panel) {
+        _panel->replaceSelectedTile();
+    }
+}
+
+void Hud::replaceAllTiles()
+{
+    if (_panel) {
+        _panel->replaceAllTiles();
+    }
+}
+
+void Hud::resetAllTiles()
+{
+    if (_panel) {
+        _panel->resetAll();
+    }
+}
+
+std::shared_ptr<platform::DisplayObject> Hud::entryPoint() const { return _panel ? _panel->uiEntryPoint() : nullptr; }
+
+void Hud::setExitPoint(const std::shared_ptr<platform::DisplayObject>& target, std::uint32_t direction)
+{
+    if (!_map || !_panel) {
+        return;
+    }
+    for (const auto& piece : _panel->selectableTiles()) {
+        _map->setPath(direction, piece, target);
+    }
+}
 
 void Hud::mapNavigationOnto(std::shared_ptr<NavigationMap> map)
 {
@@ -148,8 +206,22 @@ void Hud::mapNavigationOnto(std::shared_ptr<NavigationMap> map)
     if (!_map) {
         return;
     }
-    if (auto truck = DumpTruck::instanceIfAny(); truck && _pauseButton) {
+    // One row: the four pieces in a loop, then the truck and the pause button.
+    std::vector<std::shared_ptr<platform::DisplayObject>> pieces;
+    if (_panel) {
+        pieces.assign(_panel->selectableTiles().begin(), _panel->selectableTiles().end());
+    }
+    if (!pieces.empty()) {
+        _map->addHorizontalLoop(pieces);
+    }
+    auto truck = DumpTruck::instanceIfAny();
+    if (truck && !pieces.empty()) {
+        _map->connectHorizontally(pieces.back(), truck);
+    }
+    if (truck && _pauseButton) {
         _map->connectHorizontally(truck, _pauseButton);
+    } else if (!pieces.empty() && _pauseButton) {
+        _map->connectHorizontally(pieces.back(), _pauseButton);
     }
 }
 
@@ -186,6 +258,10 @@ void Hud::destroy()
     _speech.reset();
     _triangle.reset();
     _map.reset();
+    if (_panel) {
+        _panel->destroy();
+        _panel.reset();
+    }
     grid.reset();
     _instance.release(this);
     MovieSprite::destroy();

@@ -23,6 +23,7 @@ namespace zozizav {
 
 class CustomButton;
 class Grid;
+class RandomSelectableTileSelector;
 class NavigationMap;
 class PipeText;
 
@@ -55,6 +56,18 @@ public:
 
     /// Keeps the graph and joins the HUD's row to it.
     void mapNavigationOnto(std::shared_ptr<NavigationMap> map);
+    /// From each selectable piece, a link in `direction` to `target`.
+    void setExitPoint(const std::shared_ptr<platform::DisplayObject>& target, std::uint32_t direction);
+    /// Where focus enters the bar: the last selectable piece.
+    [[nodiscard]] std::shared_ptr<platform::DisplayObject> entryPoint() const;
+
+    /// The piece panel's selected kind, "noTile" when none or while it is busy.
+    [[nodiscard]] std::string getNext() const;
+    void replaceSelectedTile();
+    void replaceAllTiles();
+    void resetAllTiles();
+    /// The piece panel, made when the bar reaches the stage.
+    [[nodiscard]] const std::shared_ptr<RandomSelectableTileSelector>& panel() const { return _panel; }
 
     /// Sets the pause flag and opens the pause menu over the play screen.
     void pause(platform::Event* event = nullptr);
@@ -81,6 +94,7 @@ private:
     std::shared_ptr<PipeText> _speech;
     std::shared_ptr<MovieSprite> _triangle;
     std::shared_ptr<NavigationMap> _map;
+    std::shared_ptr<RandomSelectableTileSelector> _panel;
     std::string _levelCaption;
 };
 

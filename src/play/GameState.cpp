@@ -4,6 +4,8 @@
 #include "analytics/StatsLogger.hpp"
 #include "board/DumpTruck.hpp"
 #include "board/FlowController.hpp"
+#include "board/InputHandler.hpp"
+#include "board/RandomSelectableTileSelector.hpp"
 #include "board/Grid.hpp"
 #include "board/PathFinder.hpp"
 #include "board/Pipe.hpp"
@@ -38,10 +40,12 @@
 #include "sound/ActiveSoundTrigger.hpp"
 #include "sound/SoundEvent.hpp"
 #include "sound/SoundTrigger.hpp"
-#include "states/CreditsState.hpp"
+#include "states/RoundSummaryState.hpp"
+#include "states/SummaryScreenModes.hpp"
 #include "states/IGameShell.hpp"
 #include "states/MenuState.hpp"
 #include "ui/JoystickCursor.hpp"
+#include "ui/NavigationMap.hpp"
 #include "utils/GeneralUtils.hpp"
 #include "vantorgame/AnimationCollection.hpp"
 #include "vantorgame/MovieSprite.hpp"
@@ -168,6 +172,9 @@ bool GameState::buildLevel()
     _previewPipe->setMouseChildren(false);
     _previewPipe->depth = Depths::PREVIEW_PIPE;
     addChild(_previewPipe);
+    if (auto input = InputHandler::instanceIfAny()) {
+        input->setPreviewTile(_previewPipe);
+    }
 
     GameSettings::setFlowSpeedForLevel(levelName);
     GameSettings::setCountdownTime(levelName);
@@ -380,14 +387,53 @@ void GameState::makeHud()
 
 void GameState::makeInput()
 {
-    // InputHandler: setStage, setGrid, init, lastActionAt = Ticker elapsed; previewTile = _previewPipe.
+    auto input = InputHandler::instance();
+    input->setStage(stage());
+    input->setGrid(getGrid());
+    if (auto hud = Hud::instanceIfAny()) {
+        input->setPanel(hud->panel());
+    }
+    input->init();
+    input->lastActionAt = Ticker::instance().elapsed();
 }
 
 void GameState::linkResponsesToBoard() { ResponseManager::instance()->grid = getGrid(); }
 
 void GameState::mapNavigation()
 {
-    // NavigationMap over the tiles, the HUD and the dump truck, given to JoystickCursor.
+    const auto grid = getGrid();
+    auto hud = Hud::instanceIfAny();
+    if (!grid || !hud) {
+        return;
+    }
+    auto map = std::make_shared<NavigationMap>();
+    const auto entry = hud->entryPoint();
+    for (std::uint32_t direction : {NavigationMap::UP, NavigationMap::LEFT, NavigationMap::RIGHT, NavigationMap::DOWN}) {
+        map->addEntryPoint(direction, entry);
+    }
+    map->setFocus(entry);
+    for (int i = 0; i < grid->tileWidth; ++i) {
+        for (int j = 0; j < grid->tileHeight; ++j) {
+            const auto tile = grid->getTileByIndex(i, j);
+            if (auto right = grid->getTileByIndex(i + 1, j)) {
+                map->connectHorizontally(tile, right);
+            }
+            if (auto below = grid->getTileByIndex(i, j + 1)) {
+                map->connectVertically(tile, below);
+            }
+        }
+    }
+    // Up from the top row leads into the bar; nothing wraps round the board.
+    for (int i = 0; i < std::min(10, grid->tileWidth); ++i) {
+        map->setPath(NavigationMap::UP, grid->getTileByIndex(i, 0), entry);
+    }
+    hud->mapNavigationOnto(map);
+    const auto below = grid->getTileByIndex(5, 0);
+    hud->setExitPoint(below, NavigationMap::DOWN);
+    if (auto truck = DumpTruck::instanceIfAny()) {
+        map->setPath(NavigationMap::DOWN, truck, below);
+    }
+    JoystickCursor::instance()->useNavigationMap(map);
 }
 
 void GameState::activateAmbientEffect()
@@ -524,7 +570,7 @@ void GameState::nextLevel()
     if (auto truck = DumpTruck::instanceIfAny()) {
         session->dumpTruckWasEnabledOnPreviousLevel = truck->enabled();
     }
-    session->summaryScreenMode = "Round Summary";
+    session->summaryScreenMode = SummaryScreenModes::ROUND_SUMMARY;
     SavedData saved(SavedSettings::SAVE_NAME);
     saved.setData(SavedSettings::getSaveNameForLevelPass(session->levelIndex), true);
     ++session->levelIndex;
@@ -548,7 +594,7 @@ void GameState::endGame()
     }
     StatsLogger::instance().log("Lost", std::to_string(Ticker::instance().elapsed()));
     saveLevelEndScreenCapture();
-    SessionInfo::instance()->summaryScreenMode = "Game Over";
+    SessionInfo::instance()->summaryScreenMode = SummaryScreenModes::GAME_OVER;
     playEndTune(PipeMusic::LOSE);
     GameSettings::gameLockedforEndOfRound = true;
     showLetterBox();
@@ -629,14 +675,7 @@ void GameState::musicComplete(SoundEvent& event)
     if (!game) {
         return;
     }
-    const auto session = SessionInfo::instance();
-    if (static_cast<std::size_t>(session->levelIndex) >= GameConstants::LEVEL_ORDER.size()) {
-        platform::trace("LEVEL END: the last level is won; the credits follow (no round summary yet)");
-        game->changeState<CreditsState>();
-    } else {
-        platform::trace("LEVEL END: " + session->summaryScreenMode + "; back to the title menu (no round summary yet)");
-        game->changeState<MenuState>();
-    }
+    game->changeState<RoundSummaryState>();
 }
 
 void GameState::saveLevelEndScreenCapture()

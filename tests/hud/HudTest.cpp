@@ -3,6 +3,8 @@
 #include "kit/AppKit.hpp"
 #include "kit/BoardKit.hpp"
 
+#include "board/RandomSelectableTileSelector.hpp"
+
 #include "board/DumpTruck.hpp"
 #include "gameaudio/PipeMusic.hpp"
 #include "hud/Hud.hpp"
@@ -120,19 +122,20 @@ TEST_F(HudTest, BuildsTheBarWithItsCaptionAndSpeechLine)
 
 TEST_F(HudTest, PressesThroughTheBarReachWhatLiesBeneathIt)
 {
-    // As the piece panel lies: beneath the bar's picture, inside the HUD.
-    auto slot = std::make_shared<platform::Sprite>();
-    slot->graphics().beginFill(0x00FF00);
-    slot->graphics().drawRect(0, 0, 65, 65);
-    slot->graphics().endFill();
-    slot->setPosition(318, 35);
-    hud->addChildAt(slot, 0);
-    int presses = 0;
-    slot->addEventListener(platform::MouseEvent::MOUSE_DOWN, [&presses](platform::Event&) { ++presses; });
-    board.host.pointerDown(350, 60);
-    board.host.pointerUp(350, 60);
+    // The piece panel lies beneath the bar's picture, inside the HUD: a press on the
+    // first selectable slot, through the bar, selects it.
+    const auto& panel = hud->panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(hud->getChildIndex(panel.get()), 0);
+    board.host.step(20);
+    ASSERT_EQ(panel->selectedIndex(), -1);
+    const platform::Point slot = RandomSelectableTileSelector::selectablePositions().front();
+    board.host.pointerDown(slot.x + 32, slot.y + 32);
     board.host.step();
-    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(panel->selectedIndex(), 0);
+    EXPECT_NE(hud->getNext(), PipeTypes::NONE);
+    board.host.pointerUp(slot.x + 32, slot.y + 32);
+    board.host.step();
     // The pause button on the bar still takes its presses.
     EXPECT_EQ(platform::pointerTarget(board.host.stage(), {950, 59}), hud->pauseButton());
 }

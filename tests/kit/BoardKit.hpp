@@ -9,6 +9,7 @@
 #include "board/FlowController.hpp"
 #include "board/GameData.hpp"
 #include "board/Grid.hpp"
+#include "board/PathFinder.hpp"
 #include "board/Pipe.hpp"
 #include "board/Terrain.hpp"
 #include "board/Tile.hpp"
@@ -252,6 +253,9 @@ struct Board {
         host.step(1);
         state = dynamic_cast<RecordingScreen*>(root->getState().get());
         grid = state->makeBoard();
+        // As the play state sets a level up: the searches and the flow know the board.
+        PathFinder::instance()->init(*grid);
+        FlowController::instance()->init(grid);
     }
     /// The board with `level` loaded (std::logic_error when the board refuses it).
     explicit Board(const LevelSave& level) : Board() { load(level); }

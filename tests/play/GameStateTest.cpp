@@ -347,7 +347,7 @@ TEST_F(Play, AMissingEndTuneStillEndsTheLevelAlsoWhenMuted)
         PipeMusic::instance().setMute(muted);
         state->endGame();
         ASSERT_EQ(stateName(), "GameState");
-        EXPECT_TRUE(stepUntilState("MenuState", 5));
+        EXPECT_TRUE(stepUntilState("RoundSummaryState", 5));
         PipeMusic::instance().setMute(false);
     }
 }
@@ -357,7 +357,7 @@ TEST_F(Play, FiveLevelSwitchesLeaveNothingAlive)
     // A first level makes the run's clock, which stays.
     ASSERT_NE(play("04"), nullptr);
     GameState::current()->endGame();
-    ASSERT_TRUE(stepUntilState("MenuState"));
+    ASSERT_TRUE(stepUntilState("RoundSummaryState"));
     host.step(PipeMusic::FADE_OUT_TIME + 1);
     const long objects = platform::DisplayObject::liveCount();
     const std::size_t frameListeners = platform::EventDispatcher::frameSubscriberCount();
@@ -367,7 +367,7 @@ TEST_F(Play, FiveLevelSwitchesLeaveNothingAlive)
         ASSERT_NE(state, nullptr);
         host.step(5);
         state->endGame();
-        ASSERT_TRUE(stepUntilState("MenuState"));
+        ASSERT_TRUE(stepUntilState("RoundSummaryState"));
         GameState::finishBoardPicture();
         EXPECT_EQ(Scopes::enrolled(Scope::Level), 0u);
         EXPECT_EQ(FlowController::instanceIfAny(), nullptr);
