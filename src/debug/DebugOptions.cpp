@@ -5,6 +5,7 @@
 #include "platform/controls/HBox.hpp"
 #include "platform/controls/PushButton.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/text/TextField.hpp"
 #include "play/GameState.hpp"
 #include "settings/DebugSettings.hpp"
 #include "settings/GameConstants.hpp"
@@ -35,6 +36,26 @@ namespace {
 constexpr int ALL_LEVELS_UNLOCKED = 30;
 
 std::string onOff(bool value) { return value ? "true" : "false"; }
+
+// Long captions get a smaller type, so that they stay on the button's plate.
+platform::ControlStyle captionStyle(const std::string& caption)
+{
+    constexpr double PLATE = platform::PushButton::DEFAULT_WIDTH - 20;
+    constexpr double SMALLEST = 8;
+    platform::ControlStyle style;
+    platform::TextField measure;
+    for (;; style.textSize -= 0.5) {
+        platform::TextFormat format;
+        format.font = style.font;
+        format.size = style.textSize;
+        format.bold = style.bold;
+        measure.setDefaultTextFormat(format);
+        measure.setText(caption);
+        if (measure.textWidth() <= PLATE || style.textSize <= SMALLEST) {
+            return style;
+        }
+    }
+}
 
 void setJoystickRepeat([[maybe_unused]] std::int32_t frames)
 {
@@ -67,8 +88,10 @@ std::shared_ptr<platform::PushButton> DebugOptions::button(const std::string& ca
     return nullptr;
 }
 
-void DebugOptions::addedToStage(platform::Event& event)
+DebugOptions::DebugOptions()
 {
+    // Built here, not when the box reaches the stage, so that the pause menu can
+    // measure and centre it before adding it.
     setLabel("Debug Options");
     auto first = makeRow(0);
     add(*first, "Editor", &DebugOptions::showEditor);
@@ -94,8 +117,9 @@ void DebugOptions::addedToStage(platform::Event& event)
 
     boxWidth = static_cast<int>(first->width()) + 10;
     boxHeight = BOX_HEIGHT;
-    LabelledBox::addedToStage(event);
 }
+
+void DebugOptions::addedToStage(platform::Event& event) { LabelledBox::addedToStage(event); }
 
 std::shared_ptr<platform::HBox> DebugOptions::makeRow(double y)
 {
@@ -107,7 +131,8 @@ std::shared_ptr<platform::HBox> DebugOptions::makeRow(double y)
 
 void DebugOptions::add(platform::HBox& row, const std::string& caption, void (DebugOptions::*handler)())
 {
-    auto button = std::make_shared<platform::PushButton>(caption, [this, handler] { (this->*handler)(); });
+    auto button = std::make_shared<platform::PushButton>(caption, [this, handler] { (this->*handler)(); },
+                                                         captionStyle(caption));
     button->setHeight(platform::PushButton::DEFAULT_HEIGHT);
     row.addChild(button);
     _buttons.push_back(button);

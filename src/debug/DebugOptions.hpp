@@ -22,6 +22,9 @@ public:
     static constexpr int ROW_GAP = 50;
     static constexpr int BOX_HEIGHT = 155;
 
+    /// Builds the rows; the switch captions show the switches' values now.
+    DebugOptions();
+
     /// Lets the pause menu make a box; call once at start-up. The menu asks only
     /// while debug commands are allowed, and gets nothing off the play screen.
     static void install();
