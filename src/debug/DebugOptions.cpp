@@ -13,6 +13,9 @@
 #include "settings/SavedSettings.hpp"
 #include "vantorgame/SavedData.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 // The pause menu, the joystick cursor and the speech queue join the game in
 // parts of their own; the box reaches each once it is there.
 #if __has_include("hud/PauseMenu.hpp")
@@ -41,7 +44,7 @@ std::string onOff(bool value) { return value ? "true" : "false"; }
 platform::ControlStyle captionStyle(const std::string& caption)
 {
     constexpr double PLATE = platform::PushButton::DEFAULT_WIDTH - 20;
-    constexpr double SMALLEST = 8;
+    constexpr double SMALLEST = 7;
     platform::ControlStyle style;
     platform::TextField measure;
     for (;; style.textSize -= 0.5) {
@@ -93,6 +96,13 @@ DebugOptions::DebugOptions()
     // Built here, not when the box reaches the stage, so that the pause menu can
     // measure and centre it before adding it.
     setLabel("Debug Options");
+    // The tab is as wide as its caption needs.
+    platform::TextField caption;
+    platform::TextFormat format;
+    format.bold = true;
+    caption.setDefaultTextFormat(format);
+    caption.setText(label());
+    textWidth = std::max(textWidth, static_cast<int>(std::ceil(caption.textWidth())) + 12);
     auto first = makeRow(0);
     add(*first, "Editor", &DebugOptions::showEditor);
     add(*first, "Next Level", &DebugOptions::nextLevel);
