@@ -235,6 +235,16 @@ TEST_F(DebugBox, ShowRedrawRegionsReachesTheRendererOnlyWhereItCanOutline)
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(DebugBox, TheSessionAllowsDebugCommandsOnlyWhenAskedAndAfterTheEntryObjectForbadeThem)
+{
+    for (const bool allow : {false, true}) {
+        session.reset();
+        DebugSettings::allowDebugCommands = !allow;
+        session = std::make_unique<AppSession>(host, platform::Audio::Output::Null, allow);
+        EXPECT_EQ(DebugSettings::allowDebugCommands, allow);
+    }
+}
+
 // ---- the overlay ----------------------------------------------------------------------
 
 struct Overlay : ::testing::Test {
