@@ -1,6 +1,7 @@
 // Zozizav: the game in a window. With --headless-capture FILE.png it runs
 // without a window, silently, until the title menu shows, and writes that
-// frame to FILE.png.
+// frame to FILE.png. --debug-commands allows the debug keys, the debug options
+// box and the editor.
 #include "platform/host/HeadlessHost.hpp"
 #include "platform/host/WindowHost.hpp"
 #include "platform/media/ImageLoader.hpp"
@@ -19,14 +20,14 @@ constexpr int MAX_CAPTURE_FRAMES = 900;
 
 int usage()
 {
-    std::cerr << "usage: zozizav [--headless-capture FILE.png]\n";
+    std::cerr << "usage: zozizav [--debug-commands] [--headless-capture FILE.png]\n";
     return 2;
 }
 
-bool captureTitle(const std::string& file)
+bool captureTitle(const std::string& file, bool debugCommands)
 {
     platform::HeadlessHost host;
-    zozizav::AppSession app(host, platform::Audio::Output::NullClock);
+    zozizav::AppSession app(host, platform::Audio::Output::NullClock, debugCommands);
     for (int frame = 0; frame < MAX_CAPTURE_FRAMES; ++frame) {
         // The splash picture loads on a worker; a frame without it only waits longer.
         platform::ImageLoader::shared().waitIdle();
@@ -46,20 +47,23 @@ bool captureTitle(const std::string& file)
 int main(int argc, char** argv)
 {
     std::string capture;
+    bool debugCommands = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--headless-capture" && i + 1 < argc) {
             capture = argv[++i];
+        } else if (arg == "--debug-commands") {
+            debugCommands = true;
         } else {
             return usage();
         }
     }
     try {
         if (!capture.empty()) {
-            return captureTitle(capture) ? 0 : 1;
+            return captureTitle(capture, debugCommands) ? 0 : 1;
         }
         platform::WindowHost host("Zozizav");
-        zozizav::AppSession app(host);
+        zozizav::AppSession app(host, platform::Audio::Output::SoundCard, debugCommands);
         host.run();
         return 0;
     } catch (const platform::WindowHostError& e) {

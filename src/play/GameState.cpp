@@ -22,9 +22,11 @@
 #include "gameaudio/PipeMusic.hpp"
 #include "hud/Hud.hpp"
 #include "hud/LetterBox.hpp"
+#include "platform/controls/InputText.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/events/Event.hpp"
+#include "platform/events/Keyboard.hpp"
 #include "platform/system/Trace.hpp"
 #include "reactions/Boss.hpp"
 #include "reactions/Farmer.hpp"
@@ -32,6 +34,7 @@
 #include "reactions/Speakers.hpp"
 #include "reactions/SpeechManager.hpp"
 #include "save/LoadedLevels.hpp"
+#include "settings/DebugSettings.hpp"
 #include "settings/GameConstants.hpp"
 #include "settings/GameSettings.hpp"
 #include "settings/PlatformSettings.hpp"
@@ -41,9 +44,11 @@
 #include "sound/SoundEvent.hpp"
 #include "sound/SoundTrigger.hpp"
 #include "states/RoundSummaryState.hpp"
+#include "states/WinState.hpp"
 #include "states/SummaryScreenModes.hpp"
 #include "states/IGameShell.hpp"
 #include "states/MenuState.hpp"
+#include "ui/FadeAwayText.hpp"
 #include "ui/JoystickCursor.hpp"
 #include "ui/NavigationMap.hpp"
 #include "utils/GeneralUtils.hpp"
@@ -62,6 +67,10 @@ namespace {
 
 // The gutters reach this far beyond the screen at every scale.
 constexpr double GUTTER_WIDTH = 200;
+
+// Screenshots are the design screen's size at every scale.
+constexpr int SCREENSHOT_WIDTH = 1024;
+constexpr int SCREENSHOT_HEIGHT = 768;
 
 // One world of music per eight levels of the shipped order.
 int worldOfLevel(const std::string& name)
@@ -481,9 +490,154 @@ void GameState::clearNavigation()
     }
 }
 
-void GameState::keyboardHandler(platform::KeyboardEvent& /*event*/)
+// ---- the debug tools -------------------------------------------------------------------
+
+void GameState::keyboardHandler(platform::KeyboardEvent& event)
 {
-    // The debug keys and the editor toggle.
+    if (!DebugSettings::allowDebugCommands || isDestroyed() || !_built) {
+        return;
+    }
+    // Typing a level's name into a text field must not jump levels or take pictures.
+    if (platform::Stage* stage = this->stage()) {
+        if (dynamic_cast<platform::InputText*>(stage->focus().get())) {
+            return;
+        }
+    }
+    using platform::Keyboard;
+    const unsigned key = event.keyCode;
+    if (key >= Keyboard::F1 + 1 && key <= Keyboard::F1 + 5) {
+        showPalette(static_cast<Palette>(key - Keyboard::F1 - 1));
+        return;
+    }
+    switch (key) {
+    case Keyboard::letter('B'): createBear(); break;
+    case Keyboard::F1: showEditor(); break;
+    case Keyboard::F1 + 8: explodePipeline(); break;
+    case Keyboard::PAGE_DOWN:
+    case Keyboard::EQUAL: forceWin(event.shiftKey); break;
+    case Keyboard::PAGE_UP:
+    case Keyboard::MINUS: previousLevel(); break;
+    case Keyboard::DELETE: screenCapture(); break;
+    case Keyboard::INSERT: replaceAllTiles(); break;
+    case Keyboard::Z: switchArcadeMode(); break;
+    case Keyboard::SPACE:
+        if (game && !game->isPaused()) {
+            openPauseMenu();
+        }
+        break;
+    default: break;
+    }
+}
+
+void GameState::forceWin(bool throughTheTune)
+{
+    auto session = SessionInfo::instance();
+    session->newLevelWasUnlocked = true;
+    nextLevel();
+    if (throughTheTune || !game) {
+        return;
+    }
+    PipeMusic& music = PipeMusic::instance();
+    music.stop(PipeMusic::WIN);
+    music.stop(PipeMusic::LOSE);
+    if (static_cast<std::size_t>(session->levelIndex) == GameConstants::LEVEL_ORDER.size()) {
+        showEndOfGame();
+    } else {
+        game->changeState<GameState>();
+    }
+}
+
+void GameState::previousLevel()
+{
+    auto session = SessionInfo::instance();
+    if (session->levelIndex <= 0 || !game) {
+        return;
+    }
+    --session->levelIndex;
+    game->changeState<GameState>();
+}
+
+void GameState::screenCapture()
+{
+    IGameShell* shell = IGameShell::current();
+    if (!shell) {
+        return;
+    }
+    platform::BitmapData picture(SCREENSHOT_WIDTH, SCREENSHOT_HEIGHT, false, 0xFF000000);
+    picture.draw(*this);
+    picture.flush();
+    shell->saveBitmapData(picture, ".png");
+}
+
+void GameState::switchArcadeMode()
+{
+    GameSettings::arcadeModeActive = !GameSettings::arcadeModeActive;
+    auto notice = std::make_shared<FadeAwayText>(PipeText::KIMBERLEY);
+    notice->setAlign(platform::TextAlign::Center);
+    notice->setText(GameSettings::arcadeModeActive ? "JOYSTICK MODE" : "MOUSE MODE");
+    showJoystickCursor(GameSettings::arcadeModeActive);
+    if (platform::Stage* stage = this->stage()) {
+        notice->setPosition(PlatformSettings::HALF_WIDTH - notice->width() / 2, 25);
+        stage->addChild(notice);
+    }
+}
+
+void GameState::showEditor()
+{
+    // The editor window's toggle.
+}
+
+void GameState::blowWindThroughCorn()
+{
+    // The ambient life's wind over every corn tile.
+}
+
+void GameState::showPalette(Palette /*palette*/)
+{
+    // The editor's palettes: BasicTerrainPanel, TreeBushRoadTerrainPanel, BuildingsTerrainPanel,
+    // SpecialOptionsPanel and PipePallete, each with returnToEditor false.
+}
+
+void GameState::createBear()
+{
+    // The ambient life's bear.
+}
+
+void GameState::replaceAllTiles()
+{
+    if (auto hud = Hud::instanceIfAny()) {
+        hud->replaceAllTiles();
+    }
+}
+
+void GameState::openPauseMenu()
+{
+    if (auto hud = Hud::instanceIfAny()) {
+        hud->pause();
+    }
+}
+
+void GameState::showJoystickCursor(bool show)
+{
+    if (!show) {
+        if (auto cursor = JoystickCursor::instanceIfAny()) {
+            cursor->destroy();
+        }
+        return;
+    }
+    if (platform::Stage* stage = this->stage()) {
+        auto cursor = JoystickCursor::instance();
+        cursor->setPosition(PlatformSettings::HALF_WIDTH, PlatformSettings::HALF_HEIGHT);
+        stage->addChild(cursor);
+        mapNavigation();
+    }
+}
+
+void GameState::showEndOfGame()
+{
+    if (game) {
+        game->changeState<WinState>();
+    }
 }
 
 // ---- calls up from the board ----------------------------------------------------------

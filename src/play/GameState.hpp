@@ -85,6 +85,18 @@ public:
     /// Waits until the board picture being written, if any, is on the disk.
     static void finishBoardPicture();
 
+    // The debug tools' operations (the debug keys and the debug options box).
+    /// Shows the editor window when hidden and hides it when shown, pausing the game
+    /// while it shows. Nothing until the editor is built.
+    virtual void showEditor();
+    /// One level back (and the play screen again) when the game record's index is above 0.
+    void previousLevel();
+    /// The play screen drawn unscaled into an opaque black 1024 x 768 picture, which the
+    /// shell writes as a PNG into the documents folder.
+    void screenCapture();
+    /// Wind through every corn tile that has none. Nothing until the ambient life is built.
+    virtual void blowWindThroughCorn();
+
     /// False when the level could not be built (the state then returns to the title menu).
     [[nodiscard]] bool isBuilt() const { return _built; }
     /// Updates left until the opening line; -1 once it has been considered.
@@ -135,11 +147,28 @@ protected:
     /// A pipeline explosion that goes off after `delay` updates; null while there is none to make.
     [[nodiscard]] virtual std::shared_ptr<EffectBase> makePipelineExplosion(std::int32_t delay);
 
+    // What the debug keys reach in parts not yet built; each does nothing until wired.
+    enum class Palette { BasicTerrain, TreeBushRoadTerrain, Buildings, SpecialOptions, Pipes };
+    /// Adds that editor palette to the play screen, not returning to the editor when closed.
+    virtual void showPalette(Palette palette);
+    /// A bear on a buildable corner, even when one exists.
+    virtual void createBear();
+    /// Fresh pieces in every slot of the HUD's panel.
+    virtual void replaceAllTiles();
+    /// Opens the pause menu (the HUD's pause).
+    virtual void openPauseMenu();
+    /// The joystick cursor added to the stage at the middle of the screen, or destroyed.
+    virtual void showJoystickCursor(bool show);
+    /// The switch to the end-of-game screen after the last level.
+    virtual void showEndOfGame();
+
 private:
     [[nodiscard]] bool buildLevel();
     void cannotBuild(const std::string& why);
     void musicComplete(SoundEvent& event);
     void keyboardHandler(platform::KeyboardEvent& event);
+    void forceWin(bool throughTheTune);
+    void switchArcadeMode();
     void playEndTune(const char* tune);
     void destroyLetterBox();
     void clearNavigation();

@@ -1,6 +1,8 @@
 #include "shell/AppSession.hpp"
 
+#include "debug/DebugOptions.hpp"
 #include "platform/storage/Folders.hpp"
+#include "settings/DebugSettings.hpp"
 #include "shell/Dravel_Mobile.hpp"
 #include "sound/SoundOutput.hpp"
 #include "vantorgame/BasicState.hpp"
@@ -14,7 +16,7 @@ platform::Folders::Settings AppSession::folderNames()
     return {"zozizav", "Zozizav", "ZOZIZAV_APP_DIR", "ZOZIZAV_DOCUMENTS_DIR", "ZOZIZAV_STORAGE_DIR"};
 }
 
-AppSession::AppSession(platform::Host& host, platform::Audio::Output output)
+AppSession::AppSession(platform::Host& host, platform::Audio::Output output, bool allowDebugCommands)
 {
     platform::Folders::configure(folderNames());
     resetProcessState();
@@ -22,6 +24,10 @@ AppSession::AppSession(platform::Host& host, platform::Audio::Output output)
         platform::Audio::Settings{output, platform::Folders::application().path(), 44100});
     SoundOutput::install(_output);
     _game = std::make_shared<Dravel_Mobile>();
+    if (allowDebugCommands) {
+        DebugSettings::allowDebugCommands = true;
+    }
+    DebugOptions::install();
     host.stage().addChild(_game);
 }
 

@@ -5,6 +5,10 @@
 // sound managers and the output are let go before the host is: they deliver
 // on the host's queue and may play on its device.
 //
+// With debug commands allowed, the debug keys, the debug options box and the
+// editor are reachable: the entry object forbids them when it is made, and the
+// session allows them again right after.
+//
 // Make the host first and end it last. What a run makes and fills (layout
 // values, the level order, the level store, the animation cache, the sound
 // managers, the game record) is enrolled in the run scope; a session ends that
@@ -22,7 +26,8 @@ class SoundOutput;
 
 class AppSession {
 public:
-    explicit AppSession(platform::Host& host, platform::Audio::Output output = platform::Audio::Output::SoundCard);
+    explicit AppSession(platform::Host& host, platform::Audio::Output output = platform::Audio::Output::SoundCard,
+                        bool allowDebugCommands = false);
     ~AppSession();
     AppSession(const AppSession&) = delete;
     AppSession& operator=(const AppSession&) = delete;

@@ -1,5 +1,6 @@
 // The capture tool's handling of its arguments and of a bad script; both are
-// settled before the application starts, so these runs are quick.
+// settled before the application starts, so these runs are quick. One run
+// plays the first level with debug commands allowed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -66,6 +67,23 @@ TEST_F(CaptureTool, WithoutAScriptOrWithBothKindsItShowsItsUsage)
         EXPECT_NE(errors.find("usage: capture"), std::string::npos) << arguments;
         EXPECT_NE(errors.find("wait-for-state NAME"), std::string::npos) << "the language is documented";
     }
+}
+
+TEST_F(CaptureTool, WithDebugCommandsTheDeleteKeyOnALevelWritesAScreenshot)
+{
+    const fs::path documents = root / "documents";
+    fs::create_directories(documents);
+    // "New Game" on the title menu, then the first level.
+    EXPECT_EQ(run("--debug-commands --documents " + documents.string() +
+                  " -e 'wait-for-state MenuState' -e 'frames 5' -e 'down 547 512' -e 'frames 1' -e 'up 547 512'"
+                  " -e 'wait-for-state GameState 120' -e 'frames 2' -e 'key Delete' -e 'frames 1'"),
+              0)
+        << errors;
+    int pictures = 0;
+    for (const auto& entry : fs::directory_iterator(documents)) {
+        pictures += entry.path().extension() == ".png" ? 1 : 0;
+    }
+    EXPECT_EQ(pictures, 1);
 }
 
 } // namespace

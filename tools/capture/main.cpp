@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const USAGE =
-    "usage: capture [--documents DIR] [--storage DIR] (SCRIPT | -e COMMAND ...)\n"
+    "usage: capture [--documents DIR] [--storage DIR] [--debug-commands] (SCRIPT | -e COMMAND ...)\n"
     "Runs the game without a window and sound to the null device, following the script\n"
     "(a file, or one command for each -e), one command a line:\n"
     "  frames N                      step N frames\n"
@@ -28,11 +28,14 @@ const char* const USAGE =
     "                                delivered by the next frame\n"
     "  drag X1 Y1 X2 Y2 N            press, N moves, release, a frame after each\n"
     "  key NAME | keyup NAME         A, 7, Enter, Space, Escape, Tab, Backspace, Left,\n"
-    "                                Up, Right, Down, F1 .. F12; Shift+B for Shift\n"
+    "                                Up, Right, Down, PageUp, PageDown, Home, End,\n"
+    "                                Insert, Delete, - (minus), = (equals), , (comma),\n"
+    "                                . (period), / (slash), F1 .. F12; Shift+B for Shift\n"
     "  seed N                        seed the random source with N\n"
     "  wait-for-state NAME [MAX]     step until the screen is NAME (at most MAX\n"
     "                                frames, 900 unless given)\n"
     "  # ...                         a comment\n"
+    "--debug-commands allows the debug keys and the debug options box in the pause menu.\n"
     "Example: capture -e 'wait-for-state MenuState' -e 'frames 2' -e 'shot title.png'\n"
     "The application folder is $ZOZIZAV_APP_DIR, else the build's.\n";
 
@@ -66,6 +69,7 @@ int main(int argc, char** argv)
     std::string scriptFile;
     std::string commandLines;
     bool haveInline = false;
+    bool debugCommands = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -75,7 +79,9 @@ int main(int argc, char** argv)
         if ((arg == "--documents" || arg == "--storage" || arg == "-e") && i + 1 == argc) {
             return refuse(arg + " needs a value");
         }
-        if (arg == "--documents") {
+        if (arg == "--debug-commands") {
+            debugCommands = true;
+        } else if (arg == "--documents") {
             documents = argv[++i];
         } else if (arg == "--storage") {
             storage = argv[++i];
@@ -127,7 +133,7 @@ int main(int argc, char** argv)
         // Every line checked before the long start-up begins.
         const auto commands = zozizav::ScriptRunner::parse(script);
         platform::HeadlessHost host;
-        zozizav::AppSession app(host, platform::Audio::Output::NullClock);
+        zozizav::AppSession app(host, platform::Audio::Output::NullClock, debugCommands);
         zozizav::ScriptRunner runner(host, app.game());
         runner.run(commands);
         return 0;
