@@ -432,6 +432,8 @@ bool GameState::isSaying(const std::string& /*id*/) const { return false; }
 
 void GameState::clearHudLine() { platform::trace("SPEECH: no HUD line to clear"); }
 
+void GameState::clearSelected() { platform::trace("HUD: no selected piece to drop"); }
+
 // ---- the level's end ------------------------------------------------------------------
 
 std::int32_t GameState::calculateBossScore()
