@@ -3,7 +3,8 @@
 // showing, their frames running on as in play (BM_BothNotices), and the same
 // screen without them (BM_BoardAlone), the reference of the same run.
 // BM_NoticesOverBoard runs both in turn and reports what the two notices add
-// to a frame, in milliseconds (median) and as a share of the board's frame.
+// to a frame, in milliseconds (median) and as a share of the board's frame
+// (argument 0; 1 and 2 show the fine and the injunction alone).
 // Target: both notices together add under 1 ms a frame (Release, one core):
 //   taskset -c 2 bench_notices
 // With --shots DIR it writes instead what the notices and the vandal look
@@ -249,6 +250,8 @@ void BM_NoticesOverBoard(benchmark::State& state)
     using Clock = std::chrono::steady_clock;
     Scene scene;
     Notices notices(scene);
+    // 0: both, 1: the fine alone, 2: the injunction alone.
+    const auto which = state.range(0);
     platform::BitmapData target(1024, 768, false, 0xFF000000);
     platform::Renderer renderer;
     std::vector<double> alone;
@@ -260,8 +263,8 @@ void BM_NoticesOverBoard(benchmark::State& state)
         auto t0 = Clock::now();
         renderer.renderFrame(scene.host.stage(), target);
         auto t1 = Clock::now();
-        notices.fine->setVisible(true);
-        notices.injunction->setVisible(true);
+        notices.fine->setVisible(which != 2);
+        notices.injunction->setVisible(which != 1);
         notices.fine->update();
         notices.injunction->update();
         renderer.renderFrame(scene.host.stage(), target);
@@ -278,7 +281,7 @@ void BM_NoticesOverBoard(benchmark::State& state)
 
 BENCHMARK(BM_BoardAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BothNotices)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NoticesOverBoard)->Unit(benchmark::kMillisecond)->Iterations(400);
+BENCHMARK(BM_NoticesOverBoard)->Unit(benchmark::kMillisecond)->Iterations(400)->Arg(0)->Arg(1)->Arg(2);
 
 int shots(const fs::path& dir)
 {

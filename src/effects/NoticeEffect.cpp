@@ -5,6 +5,7 @@
 #include "board/IPlayScreen.hpp"
 #include "board/Tile.hpp"
 #include "constants/Depths.hpp"
+#include "effects/NoticeLayers.hpp"
 #include "settings/PlatformSettings.hpp"
 #include "vantorgame/AnimationCollection.hpp"
 
@@ -32,6 +33,33 @@ void NoticeEffect::showNotice(const std::string& id)
     const platform::Point at = origin();
     setPosition(at.x, at.y);
     playAnimation(id);
+    // Only the art's own live clip is replaced; a sheet or a missing clip plays as it is.
+    if (!_movieClip || !_config) {
+        return;
+    }
+    _layers = NoticeLayers::make(id);
+    if (!_layers) {
+        return;
+    }
+    _layers->setPosition(_movieClip->x(), _movieClip->y());
+    _layers->setScale(_config->scaleForBitmapConversion);
+    removeChild(_movieClip.get());
+    _movieClip.reset();
+    addChildAt(_layers, 0);
+}
+
+void NoticeEffect::update()
+{
+    EffectBase::update();
+    if (_layers && !isDestroyed()) {
+        _layers->show(frame());
+    }
+}
+
+void NoticeEffect::destroy()
+{
+    _layers.reset();
+    EffectBase::destroy();
 }
 
 void NoticeEffect::finish()
