@@ -8,7 +8,8 @@
 // Target: both notices together add under 1 ms a frame (Release, one core):
 //   taskset -c 2 bench_notices
 // With --shots DIR it writes instead what the notices and the vandal look
-// like in play (fine.png, injunction.png, agent.png, vandal.png) into DIR.
+// like in play (fine-arriving.png, fine.png, injunction.png,
+// agent.png, vandal.png) into DIR.
 #include "actors/GraffitiBomber.hpp"
 #include "actors/ManInBlack.hpp"
 #include "animations/VandalAnimations.hpp"
@@ -290,7 +291,9 @@ int shots(const fs::path& dir)
     {
         Scene scene;
         auto fine = scene.add(EffectTypes::FINE, 3, 4);
-        scene.host.step(24);
+        scene.host.step(5);
+        ok = scene.host.capture((dir / "fine-arriving.png").string()) && ok;
+        scene.host.step(19);
         ok = scene.host.capture((dir / "fine.png").string()) && ok;
         scene.stepUntil([&] { return fine->isDestroyed(); });
         scene.host.step(10);

@@ -30,9 +30,12 @@ public:
 private:
     Kind _kind;
     int _shown = -1;
-    // The fine: the ticket image turned about its middle, the moving parts drawn in the same frame.
-    // The injunction: the squashed order holds the image and the hourglass, the gavel goes above.
+    // The fine: the ticket image turned and scaled about its middle (or, at full size, an
+    // image painted turned), the moving parts drawn in the same frame. The injunction: the
+    // squashed order holds the image and the hourglass, the gavel goes above.
     std::shared_ptr<platform::Sprite> _paper;
+    std::shared_ptr<platform::Sprite> _turn;
+    std::shared_ptr<platform::Bitmap> _turned;
     std::shared_ptr<platform::Bitmap> _still;
     std::shared_ptr<platform::Shape> _onPaper;
     std::shared_ptr<platform::Shape> _above;
