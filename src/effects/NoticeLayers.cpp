@@ -28,7 +28,7 @@ constexpr int ORDER_W = 460, ORDER_H = 340;
 // of turn apart: a turned image would be resampled every frame, which costs more than the rest.
 constexpr double TURN_STEP = 0.2;
 
-/// A ticket image painted turned, and where its top-left corner lies from the ticket's middle.
+/// A stamped ticket image painted turned, and where its top-left corner lies from the ticket's middle.
 struct TurnedTicket {
     std::shared_ptr<platform::BitmapData> image;
     double left = 0;
@@ -51,7 +51,7 @@ public:
         }
         return _fine;
     }
-    /// The ticket turned by `step` x TURN_STEP degrees.
+    /// The stamped ticket turned by `step` x TURN_STEP degrees.
     const TurnedTicket& turnedFine(int step)
     {
         auto [at, made] = _turned.try_emplace(step);
@@ -74,6 +74,7 @@ public:
         ticket.image = DrawnClip::paint(w, h, [&ticket, degrees](Canvas& c, int) {
             Canvas s = c.translated(-ticket.left, -ticket.top).rotated(degrees);
             N::fineStill(s, 0, 0);
+            N::fineStamp(s, 0, 0, N::FINE_STAMPED);
         });
         return ticket;
     }
@@ -146,7 +147,8 @@ void NoticeLayers::show(int frame)
     if (_kind == Kind::Fine) {
         const N::FinePose pose = N::finePose(frame);
         _paper->setPosition(pose.cx, pose.cy);
-        const bool steady = std::abs(pose.scale - 1) < 1e-9;
+        // Full size and stamped: the stamp is in the turned image too.
+        const bool steady = std::abs(pose.scale - 1) < 1e-9 && frame >= N::FINE_STAMPED;
         double turn = pose.turn;
         if (steady) {
             const int step = static_cast<int>(std::lround(pose.turn / TURN_STEP));
@@ -161,6 +163,9 @@ void NoticeLayers::show(int frame)
         _turn->setScale(pose.scale);
         Canvas s(_onPaper->graphics());
         N::fineMoving(s, 0, 0, frame);
+        if (!steady) {
+            N::fineStamp(s, 0, 0, frame);
+        }
         return;
     }
     const N::Squash squash = N::injunctionSquash(frame);

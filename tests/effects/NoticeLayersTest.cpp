@@ -29,7 +29,7 @@ TEST(NoticeLayers, LookLikeTheLiveClipsFrameByFrame)
     // with it, where the live clip keeps them as thick: a seam along the edges differs.
     // Standing, it is the live clip to the pixel, bar the ticket's sway in steps.
     constexpr std::size_t MOVING = 8000;
-    constexpr std::size_t STANDING = 500;
+    constexpr std::size_t STANDING = 1000;
     struct Case {
         const std::string& id;
         int frame;

@@ -258,6 +258,10 @@ void NoticeDrawer::fineMoving(Canvas& s, double cx, double cy, int frame)
                 0xFFFFFF, 0xD8D8E0, INK, 1.6);
     }
     coinGlint(s, cx - 100, cy + 40, 4, 0.5 + 0.5 * std::sin(frame * 0.5));
+}
+
+void NoticeDrawer::fineStamp(Canvas& s, double cx, double cy, int frame)
+{
     // The stamp slams down at frame 10.
     if (frame >= 10) {
         const double k = K::ease((frame - 10) / 4.0);
@@ -275,6 +279,7 @@ void NoticeDrawer::fine(Canvas& c, int frame)
     Canvas s = c.rotated(pose.turn, pose.cx, pose.cy).scaled(pose.scale, pose.scale, pose.cx, pose.cy);
     fineStill(s, pose.cx, pose.cy);
     fineMoving(s, pose.cx, pose.cy, frame);
+    fineStamp(s, pose.cx, pose.cy, frame);
 }
 
 double NoticeDrawer::injunctionOpen(int frame) { return K::ease(frame / 9.0); }

@@ -36,9 +36,12 @@ public:
         double scale = 1;
     };
     [[nodiscard]] static FinePose finePose(int frame);
-    /// The ticket without what moves on it, about (cx, cy), and what moves on it at a frame.
+    /// The ticket without what moves on it, about (cx, cy); what moves on it at a frame; and
+    /// the stamp, which comes down at frame 10 and stands still from FINE_STAMPED on.
+    static constexpr int FINE_STAMPED = 16;
     static void fineStill(Canvas& s, double cx, double cy);
     static void fineMoving(Canvas& s, double cx, double cy, int frame);
+    static void fineStamp(Canvas& s, double cx, double cy, int frame);
 
     /// The order's middle.
     static constexpr double INJUNCTION_X = 512;
