@@ -46,6 +46,8 @@ public:
     [[nodiscard]] virtual bool isSaying(const std::string& id) const = 0;
     /// Clears the line the HUD shows.
     virtual void clearHudLine() = 0;
+    /// The HUD drops the selected piece and the one that follows the pointer.
+    virtual void clearSelected() = 0;
     /// The level is lost.
     virtual void endGame() = 0;
     /// A bomb went off on the tile: the pipeline explodes from there back to the start, then the level is lost.

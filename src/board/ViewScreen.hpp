@@ -17,6 +17,7 @@ public:
     void stopSaying(const std::string& /*id*/) override {}
     [[nodiscard]] bool isSaying(const std::string& /*id*/) const override { return false; }
     void clearHudLine() override {}
+    void clearSelected() override {}
     void endGame() override {}
     void endGameFromExplosion(Tile& /*tile*/) override {}
     void nextLevel() override {}

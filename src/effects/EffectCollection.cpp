@@ -5,6 +5,8 @@
 #include "effects/ChildrenPlayingEffect.hpp"
 #include "effects/ChildrenPlayingSecondTileEffect.hpp"
 #include "effects/CrackedPipeEffect.hpp"
+#include "effects/FineEffect.hpp"
+#include "effects/InjunctionEffect.hpp"
 #include "effects/LeakOnPipe.hpp"
 #include "effects/OpenPipeLeak.hpp"
 #include "effects/PipeRepair.hpp"
@@ -14,6 +16,7 @@
 #include "effects/PipelineExplosion.hpp"
 #include "effects/ProtesterGroup.hpp"
 #include "effects/StationaryProtesterGroup.hpp"
+#include "effects/TileGraffiti.hpp"
 #include "effects/TimeBombForCrack.hpp"
 #include "effects/TimeBombForExplosion.hpp"
 #include "effects/TimeBombForFailure.hpp"
@@ -46,12 +49,12 @@ void EffectCollection::init()
         {E::STATIONARY_PROTESTERS_30_SECONDS, make<SingleStationaryProtester>(), false, D::ACTORS, true},
         {E::STATIONARY_PROTESTERS_45_SECONDS, make<DoubleStationaryProtester>(), false, D::ACTORS, true},
         {E::STATIONARY_PROTESTERS_60_SECONDS, make<TripleStationaryProtester>(), false, D::ACTORS, true},
-        {E::GRAFFITI, nullptr, true, D::EFFECTS, false},
+        {E::GRAFFITI, make<TileGraffiti>(), true, D::EFFECTS, false},
         {E::TIME_BOMB_FOR_FAILURE, make<TimeBombForFailure>(), true, D::ACTORS, false},
         {E::TIME_BOMB_FOR_CRACK, make<TimeBombForCrack>(), true, D::ACTORS, false},
         {E::TIME_BOMB_FOR_EXPLOSION, make<TimeBombForExplosion>(), true, D::ACTORS, false},
-        {E::FINE, nullptr, true, D::FINES_INJUNCTIONS, false},
-        {E::INJUNCTION, nullptr, true, D::FINES_INJUNCTIONS, false},
+        {E::FINE, make<FineEffect>(), true, D::FINES_INJUNCTIONS, false},
+        {E::INJUNCTION, make<InjunctionEffect>(), true, D::FINES_INJUNCTIONS, false},
         {E::WIND_ON_CORN, nullptr, true, D::UNDER_PIPES, false},
         {E::CHILDREN_PLAYING, make<ChildrenPlayingEffect>(), false, D::EFFECTS, true},
         {E::CHILDREN_PLAYING_SECOND_TILE, make<ChildrenPlayingSecondTileEffect>(), false, D::EFFECTS, false},

@@ -682,6 +682,8 @@ void GameState::clearHudLine()
     }
 }
 
+void GameState::clearSelected() { platform::trace("HUD: no selected piece to drop"); }
+
 // ---- the level's end ------------------------------------------------------------------
 
 std::int32_t GameState::calculateBossScore()

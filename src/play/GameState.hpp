@@ -57,6 +57,7 @@ public:
     void stopSaying(const std::string& id) override;
     [[nodiscard]] bool isSaying(const std::string& id) const override;
     void clearHudLine() override;
+    void clearSelected() override;
     /// Loses the level unless it has ended already.
     void endGame() override;
     /// Explosions from the bombed tile back along the chain to the start tile, then endGame.

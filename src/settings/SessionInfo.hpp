@@ -27,7 +27,7 @@ public:
     void ignoreMessage(const std::string& id);
 
     /// Play-clock time (ms) until which an injunction blocks the player's presses.
-    std::uint32_t blockInputFromInjunectionUntil = 0;
+    std::int64_t blockInputFromInjunectionUntil = 0;
     std::int32_t levelIndex = 0;
     std::string levelName;
     // Counters: written as play goes, read by nothing.

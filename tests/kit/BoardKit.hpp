@@ -194,6 +194,7 @@ public:
         return std::find(_saying.begin(), _saying.end(), id) != _saying.end();
     }
     void clearHudLine() override { calls.push_back("clearHudLine"); }
+    void clearSelected() override { calls.push_back("clearSelected"); }
     void endGame() override
     {
         calls.push_back("endGame");

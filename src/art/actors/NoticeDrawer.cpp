@@ -109,11 +109,15 @@ void banknote(Canvas& c, double cx, double cy, double s)
     K::oval(c, cx, cy, 5.5 * s, 5.5 * s, P::MONEY_LIGHT, P::MONEY, P::MONEY_DARK, 1.4);
 }
 
-void coins(Canvas& c, double x, double y, int n, double glint)
+void coins(Canvas& c, double x, double y, int n)
 {
     for (int i = 0; i < n; ++i) {
         K::oval(c, x, y - i * 6, 14, 5, Colour::lighter(P::COIN, 0.2), P::COIN_DARK, INK, 1.8);
     }
+}
+
+void coinGlint(Canvas& c, double x, double y, int n, double glint)
+{
     K::sparkle(c, x - 5, y - (n - 1) * 6 - 2, 3 + 4 * glint, 0xFFFFFF, 0.9);
 }
 
@@ -218,30 +222,46 @@ void hourglass(Canvas& c, double cx, double cy, double t)
 
 } // namespace
 
-void NoticeDrawer::fine(Canvas& c, int frame)
+NoticeDrawer::FinePose NoticeDrawer::finePose(int frame)
 {
     // It drops in with a spin, is stamped, sways, then whisks off down and away.
     const double in = K::ease(frame / 8.0);
     const double out = K::ramp(frame, 46, 59);
     const double overshoot = frame >= 6 && frame < 12 ? std::sin((frame - 6) * PI / 6) * 0.06 : 0;
-    const double scale = (0.55 + 0.45 * in + overshoot) * (1 - 0.7 * out);
-    const double turn = -3 - 14 * (1 - in) + 1.2 * std::sin(frame * 0.2) * (1 - out) + 25 * out;
-    const double cx = 512 + 180 * out, cy = 170 - 150 * (1 - in) + 150 * out;
-    Canvas s = c.rotated(turn, cx, cy).scaled(scale, scale, cx, cy);
-    const double w = 330, h = 230;
+    FinePose pose;
+    pose.scale = (0.55 + 0.45 * in + overshoot) * (1 - 0.7 * out);
+    pose.turn = -3 - 14 * (1 - in) + 1.2 * std::sin(frame * 0.2) * (1 - out) + 25 * out;
+    pose.cx = 512 + 180 * out;
+    pose.cy = 170 - 150 * (1 - in) + 150 * out;
+    return pose;
+}
+
+void NoticeDrawer::fineStill(Canvas& s, double cx, double cy)
+{
+    const double w = FINE_WIDTH, h = FINE_HEIGHT;
     sheet(s, Paper::Ticket, cx, cy, w, h, 0xC0392B);
-    // Header: a banknote with wings flying off.
+    // Header: a banknote (its wings move).
     banknote(s, cx - 110, cy - h / 2 + 34, 0.8);
+    print(s, cx - 70, cy - h / 2 + 24, 170, 3, 11);
+    // The sum: coins and an arrow going down.
+    coins(s, cx - 100, cy + 40, 4);
+    arrowDown(s, cx - 55, cy + 30, 1.2);
+    print(s, cx - 20, cy - 20, 150, 5, 13);
+}
+
+void NoticeDrawer::fineMoving(Canvas& s, double cx, double cy, int frame)
+{
+    const double h = FINE_HEIGHT;
     for (const double side : {-1.0, 1.0}) {
         K::blob(s, {{cx - 110 + side * 15, cy - h / 2 + 30}, {cx - 110 + side * 34, cy - h / 2 + 18 - 4 * std::sin(frame * 0.9)},
                     {cx - 110 + side * 30, cy - h / 2 + 32}},
                 0xFFFFFF, 0xD8D8E0, INK, 1.6);
     }
-    print(s, cx - 70, cy - h / 2 + 24, 170, 3, 11);
-    // The sum: coins and an arrow going down.
-    coins(s, cx - 100, cy + 40, 4, 0.5 + 0.5 * std::sin(frame * 0.5));
-    arrowDown(s, cx - 55, cy + 30, 1.2);
-    print(s, cx - 20, cy - 20, 150, 5, 13);
+    coinGlint(s, cx - 100, cy + 40, 4, 0.5 + 0.5 * std::sin(frame * 0.5));
+}
+
+void NoticeDrawer::fineStamp(Canvas& s, double cx, double cy, int frame)
+{
     // The stamp slams down at frame 10.
     if (frame >= 10) {
         const double k = K::ease((frame - 10) / 4.0);
@@ -253,15 +273,34 @@ void NoticeDrawer::fine(Canvas& c, int frame)
     }
 }
 
-void NoticeDrawer::injunction(Canvas& c, int frame)
+void NoticeDrawer::fine(Canvas& c, int frame)
 {
-    // The order unfolds from a strip, the gavel bangs at frame 10, and the hourglass runs
-    // while the game counts down on the plate; frame 127 is where it rests.
-    const double open = K::ease(frame / 9.0);
-    const double cx = 512, cy = 176;
+    const FinePose pose = finePose(frame);
+    Canvas s = c.rotated(pose.turn, pose.cx, pose.cy).scaled(pose.scale, pose.scale, pose.cx, pose.cy);
+    fineStill(s, pose.cx, pose.cy);
+    fineMoving(s, pose.cx, pose.cy, frame);
+    fineStamp(s, pose.cx, pose.cy, frame);
+}
+
+double NoticeDrawer::injunctionOpen(int frame) { return K::ease(frame / 9.0); }
+
+NoticeDrawer::Squash NoticeDrawer::injunctionSquash(int frame)
+{
+    const double open = injunctionOpen(frame);
+    return {0.7 + 0.3 * open, 0.08 + 0.92 * open};
+}
+
+Canvas NoticeDrawer::injunctionPlate(const Canvas& c, int frame)
+{
+    const Squash squash = injunctionSquash(frame);
+    return c.scaled(squash.x, squash.y, INJUNCTION_X, INJUNCTION_Y - 20);
+}
+
+void NoticeDrawer::injunctionStill(Canvas& plate)
+{
+    const double cx = INJUNCTION_X, cy = INJUNCTION_Y;
     const double w = 400, h = 280;
     // The sheet lies a little askew; the plate for the count sits square on top of it.
-    Canvas plate = c.scaled(0.7 + 0.3 * open, 0.08 + 0.92 * open, cx, cy - 20);
     Canvas s = plate.rotated(-2.5, cx, cy);
     sheet(s, Paper::Order, cx, cy, w, h, 0x2A4A7A);
     noHand(s, cx - 140, cy - h / 2 + 36, 0.75);
@@ -274,9 +313,6 @@ void NoticeDrawer::injunction(Canvas& c, int frame)
     }
     K::puff(s, cx - 150, cy + 92, 20, 10, 0.2, 0xE04A4A, P::SEAL, Colour::darker(P::SEAL, 0.5), 1, 2);
     K::oval(s, cx - 150, cy + 92, 11, 11, 0xD03A3A, 0x8A1A1E, Colour::darker(P::SEAL, 0.5), 1.4);
-    // The hourglass beside the plate.
-    const double sand = frame < 13 ? 0 : std::min(1.0, (frame - 13) / double(INJUNCTION_HOLD - 13));
-    hourglass(s, 585, 275 - 0, sand);
     // The dark plate for the countdown: the game's box is (637, 250) to (692, 300).
     plate.line(3, 0x101418);
     plate.linear({{0x4A5058, 1, 0}, {0x23262B, 1, 1}}, {629, 241}, {700, 309});
@@ -291,7 +327,20 @@ void NoticeDrawer::injunction(Canvas& c, int frame)
     plate.fill(0xFFFFFF, 0.08);
     plate.roundRect(637, 250, 55, 10, 4);
     plate.end();
+}
+
+void NoticeDrawer::injunctionOnSheet(Canvas& plate, int frame)
+{
+    // The hourglass beside the plate runs from the moment the count starts.
+    Canvas s = plate.rotated(-2.5, INJUNCTION_X, INJUNCTION_Y);
+    const double sand = frame < 13 ? 0 : std::min(1.0, (frame - 13) / double(INJUNCTION_HOLD - 13));
+    hourglass(s, 585, 275 - 0, sand);
+}
+
+void NoticeDrawer::injunctionAbove(Canvas& c, int frame)
+{
     // The gavel: raised, then down with a bang, then resting at a tilt on the sheet.
+    const double open = injunctionOpen(frame);
     double angle = -35;
     if (frame < 8) {
         angle = -35 - 20 * K::ease(frame / 7.0);
@@ -304,6 +353,16 @@ void NoticeDrawer::injunction(Canvas& c, int frame)
     if (frame >= 10 && frame < 16) {
         impact(c, 700, 150, 24, (frame - 10) / 6.0);
     }
+}
+
+void NoticeDrawer::injunction(Canvas& c, int frame)
+{
+    // The order unfolds from a strip, the gavel bangs at frame 10, and the hourglass runs
+    // while the game counts down on the plate; frame 127 is where it rests.
+    Canvas plate = injunctionPlate(c, frame);
+    injunctionStill(plate);
+    injunctionOnSheet(plate, frame);
+    injunctionAbove(c, frame);
 }
 
 } // namespace zozizav
