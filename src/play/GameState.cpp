@@ -682,7 +682,12 @@ void GameState::clearHudLine()
     }
 }
 
-void GameState::clearSelected() { platform::trace("HUD: no selected piece to drop"); }
+void GameState::clearSelected()
+{
+    if (auto hud = Hud::instanceIfAny()) {
+        hud->clearSelected();
+    }
+}
 
 // ---- the level's end ------------------------------------------------------------------
 

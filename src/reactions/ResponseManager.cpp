@@ -4,6 +4,7 @@
 #include "actors/Bomber.hpp"
 #include "actors/CrackBomber.hpp"
 #include "actors/FailedBomber.hpp"
+#include "actors/GraffitiBomber.hpp"
 #include "board/FlowController.hpp"
 #include "board/Grid.hpp"
 #include "board/IPlayScreen.hpp"
@@ -68,7 +69,9 @@ void ResponseManager::respondToThreatLevel(Tile* tile)
             }
         }
     };
-    // The graffiti vandal comes with its own class.
+    if (tile) {
+        each(lists.farmerThreatForGraffiti, [&] { graffitiTile(*tile); });
+    }
     each(lists.farmerThreatForFailedBomber, [&] { failBombOnRandomTile(); });
     each(lists.farmerThreatForCrackBomber, [&] { crackPipeOnRandomTile(); });
     each(lists.treesForTreeHugger, [&] { spawnTreeHugger(); });
@@ -299,6 +302,32 @@ void ResponseManager::failBombOnRandomTile()
     auto bomber = std::make_shared<FailedBomber>();
     bomber->target = target;
     sendWalker(bomber, *target, "failBombOnRandomTile()");
+}
+
+void ResponseManager::graffitiTile(Tile& tile)
+{
+    const auto board = grid.lock();
+    if (GameSettings::gameLockedforEndOfRound || !board) {
+        return;
+    }
+    const auto piped = [](const Tile& t) { return t.pipe && t.pipe->type != PipeTypes::NONE; };
+    std::shared_ptr<Tile> target;
+    if (piped(tile)) {
+        target = board->getTileByIndex(tile.tileI, tile.tileJ);
+    } else {
+        for (const auto& side : TileUtils::getConnected(tile, board->tiles)) {
+            if (piped(*side)) {
+                target = side;
+                break;
+            }
+        }
+    }
+    if (!target) {
+        return;
+    }
+    auto vandal = std::make_shared<GraffitiBomber>();
+    vandal->target = target;
+    sendWalker(vandal, *target, "graffitiTile()");
 }
 
 void ResponseManager::explodePipeline()

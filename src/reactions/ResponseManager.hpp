@@ -46,6 +46,8 @@ public:
     void crackPipeOnTile(const std::shared_ptr<Tile>& tile);
     /// A failed bomber to a random piped tile, one at a time in the same way.
     void failBombOnRandomTile();
+    /// A graffiti vandal to the tile, or when it has no pipe to its first piped side neighbour.
+    void graffitiTile(Tile& tile);
     /// A pipeline bomber to the chain's last tile; every call sends another.
     void explodePipeline();
 
