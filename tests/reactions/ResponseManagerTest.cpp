@@ -3,6 +3,11 @@
 #include "reactions/ReactionKit.hpp"
 
 #include "actors/Animal.hpp"
+#include "actors/Bomber.hpp"
+#include "actors/FailedBomber.hpp"
+#include "actors/GraffitiBomber.hpp"
+#include "board/FlowController.hpp"
+#include "platform/system/Trace.hpp"
 #include "board/TileUtils.hpp"
 #include "constants/EffectTypes.hpp"
 #include "constants/TerrainTypes.hpp"
@@ -151,6 +156,66 @@ TEST_F(Director, AnimalsAndTheEndOfRoundLock)
     director().incrementFarmerThreat(nullptr);
     EXPECT_EQ(threat(), 3);
     EXPECT_EQ(started[EffectTypes::FINE], 0);
+}
+
+TEST_F(Director, WalkersComeOneBomberOfAKindAtATimeAndNeedAPipe)
+{
+    const auto walkers = [&] {
+        int bombers = 0;
+        for (const auto& child : level.board.state->childList()) {
+            bombers += dynamic_cast<const BomberActor*>(child.get()) != nullptr;
+        }
+        return bombers;
+    };
+    // No pipe on the board: no bomber, and no protesters in its place.
+    lists().farmerThreatForFailedBomber = {1};
+    lists().farmerThreatForCrackBomber = {1};
+    director().incrementFarmerThreat(nullptr);
+    EXPECT_EQ(walkers(), 0);
+    EXPECT_EQ(started[EffectTypes::PROTESTERS_20_SECONDS], 0);
+
+    // [3, 3]: the first sends a failed bomber, the second finds it there and sends the pair instead.
+    level.board.lay(3, 3, PipeTypes::HORIZONTAL);
+    lists().farmerThreatForFailedBomber = {3, 3};
+    lists().farmerThreatForCrackBomber = {};
+    director().incrementFarmerThreat(nullptr);
+    director().incrementFarmerThreat(nullptr);
+    EXPECT_EQ(FailedBomber::instances, 1);
+    EXPECT_EQ(started[EffectTypes::PROTESTERS_20_SECONDS], 1);
+
+    // A walled-in target: the trace, and a walk straight in from the nearest edge.
+    for (auto [i, j] : {std::pair{6, 5}, {8, 5}, {7, 4}, {7, 6}}) {
+        level.board.ground(i, j, TerrainTypes::WATER_2);
+    }
+    level.board.lay(7, 5, PipeTypes::VERTICAL);
+    platform::TraceCapture traces;
+    director().graffitiTile(level.board.tile(7, 5));
+    const auto lines = traces.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "graffitiTile() no path, jumping to target"), lines.end());
+    std::shared_ptr<GraffitiBomber> vandal;
+    for (const auto& child : level.board.state->childList()) {
+        if (auto v = std::dynamic_pointer_cast<GraffitiBomber>(child)) {
+            vandal = v;
+        }
+    }
+    ASSERT_NE(vandal, nullptr);
+    EXPECT_TRUE(vandal->isPathing());
+    EXPECT_TRUE(vandal->x() < level.board.grid->x || vandal->y() < level.board.grid->y ||
+                vandal->x() > level.board.grid->x + 11 * 65 || vandal->y() > level.board.grid->y + 10 * 65)
+        << "he starts outside the board";
+}
+
+TEST_F(Director, ThePipelineBomberGoesToTheChainsLastTileAndNotWithoutAChain)
+{
+    FlowController::instance()->setChain({});
+    director().explodePipeline();
+    EXPECT_EQ(Bomber::instances, 0);
+    level.board.lay(0, 4, PipeTypes::HORIZONTAL);
+    level.board.lay(1, 4, PipeTypes::HORIZONTAL);
+    FlowController::instance()->setChain(level.board.grid->getChain());
+    director().explodePipeline();
+    director().explodePipeline();
+    EXPECT_EQ(Bomber::instances, 2) << "every call sends another";
 }
 
 } // namespace
