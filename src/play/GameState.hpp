@@ -85,6 +85,20 @@ public:
     /// Waits until the board picture being written, if any, is on the disk.
     static void finishBoardPicture();
 
+    /// What one ambient pick may bring; Nothing leaves the board as it is.
+    enum class AmbientPick { Nothing, Bird, Cloud, Wind, Bear };
+    /// The entries the next ambient pick draws from, each equally likely: two empty
+    /// and three birds, two clouds where clouds are allowed, two gusts where the board
+    /// has corn, and a bear after the first three seconds while there is none.
+    [[nodiscard]] std::vector<AmbientPick> ambientPicks() const;
+    /// Play-clock time of the last accepted press; the idle life counts from it. The
+    /// build sets it, every accepted press moves it on, and each idle pick moves it into
+    /// the future.
+    std::int64_t lastActionAt = 0;
+    /// A gust over every corn tile not already waving, sweeping out from the top-left
+    /// corner at 10 frames per tile of distance.
+    void blowWindThroughCorn();
+
     /// False when the level could not be built (the state then returns to the title menu).
     [[nodiscard]] bool isBuilt() const { return _built; }
     /// Updates left until the opening line; -1 once it has been considered.
@@ -124,7 +138,15 @@ protected:
     virtual void makeInput();
     virtual void linkResponsesToBoard();
     virtual void mapNavigation();
+    /// One ambient pick, drawn from ambientPicks().
     virtual void activateAmbientEffect();
+    // The ambient makers; each makes nothing while ambient life is blocked.
+    /// A bird across the board, from one side to the other.
+    virtual void createBird();
+    /// A cloud across the screen, unless clouds are not allowed or one is crossing.
+    virtual void createCloud();
+    /// A bear on the first buildable board corner, in random order; none without one.
+    virtual void createBear();
     /// The flow controller becomes the music's tension source.
     virtual void setMusicTensionSource();
 
