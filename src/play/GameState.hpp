@@ -7,9 +7,9 @@
 // screen that the board, the effects and the actors call up to (IPlayScreen).
 //
 // The steps that belong to parts not built yet (the reactions, the speech
-// queue, the HUD, the input handler, the focus graph, the letterbox, the
-// ambient life) sit at their place behind the protected hooks below, which do
-// nothing until those parts are wired in.
+// queue, the HUD, the input handler, the focus graph, the letterbox) sit at
+// their place behind the protected hooks below, which do nothing until those
+// parts are wired in.
 #include "board/BoardScreen.hpp"
 
 #include <cstdint>
