@@ -219,6 +219,20 @@ TEST_F(Bear, APressDuringTheWalkInStillTurnsItBack)
     EXPECT_TRUE(walker->isDestroyed());
 }
 
+TEST(BearWithoutPictures, AStartleWithoutItsClipStillSendsTheBearOff)
+{
+    Board board; // no bear clips in this cache
+    PathFinder::instance()->init(*board.grid);
+    auto bear = std::dynamic_pointer_cast<BearEffect>(EffectFactory::createFromType(E::BEAR));
+    board.tile(10, 0).addEffect(bear);
+    const auto walker = bear->walker();
+    ASSERT_NE(walker, nullptr);
+    bear->startle();
+    board.host.step(1);
+    EXPECT_TRUE(bear->isDestroyed());
+    EXPECT_TRUE(walker->isPathing());
+}
+
 TEST_F(Bear, ALevelTeardownTakesAStandingBearsWalkerToo)
 {
     auto bear = bearAt(10, 0);
