@@ -40,6 +40,10 @@ namespace zozizav {
 
 namespace {
 const std::string LEVEL_DATA_ERROR = "LEVEL DATA ERROR: ";
+const std::string LEVEL_FILE_REPAIRED = "LEVEL FILE REPAIRED: ";
+// A level file is small, but its lists are not: more than this many animals on one
+// tile are dropped, as are repeats of an effect kind on a tile.
+constexpr int MOST_ANIMALS_A_TILE = 2;
 
 std::string at(const std::string& kind, int i, int j)
 {
@@ -170,6 +174,8 @@ bool Grid::load(const LevelSave& record)
 
 void Grid::loadAnimals(const LevelSave& record)
 {
+    std::vector<int> perTile(std::size_t(tileWidth > 0 && tileHeight > 0 ? tileWidth * tileHeight : 0), 0);
+    std::size_t dropped = 0;
     for (const auto& saved : record.animals) {
         if (!AnimalCollection::getDefinition(saved.type)) {
             platform::trace(LEVEL_DATA_ERROR + "Animal type doesn't exist: " + at(saved.type, saved.tileI, saved.tileJ));
@@ -180,6 +186,11 @@ void Grid::loadAnimals(const LevelSave& record)
             platform::trace(LEVEL_DATA_ERROR + "Animal off the board: " + at(saved.type, saved.tileI, saved.tileJ));
             continue;
         }
+        const std::size_t cell = std::size_t(tile->tileI) * std::size_t(tileHeight) + std::size_t(tile->tileJ);
+        if (cell < perTile.size() && ++perTile[cell] > MOST_ANIMALS_A_TILE) {
+            ++dropped;
+            continue;
+        }
         auto animal = std::make_shared<Animal>();
         animal->type = saved.type;
         animal->tileI = tile->tileI;
@@ -188,10 +199,15 @@ void Grid::loadAnimals(const LevelSave& record)
         useAsStage->addChild(animal);
         animals.push_back(std::move(animal));
     }
+    if (dropped > 0) {
+        platform::trace(LEVEL_FILE_REPAIRED + std::to_string(dropped) + " animals beyond " +
+                        std::to_string(MOST_ANIMALS_A_TILE) + " a tile left out");
+    }
 }
 
 void Grid::loadEffects(const LevelSave& record)
 {
+    std::size_t repeats = 0;
     for (const auto& saved : record.effects) {
         const std::string where = at(saved.type, saved.tileI, saved.tileJ);
         // Only the kinds that level files keep may come from one.
@@ -203,6 +219,10 @@ void Grid::loadEffects(const LevelSave& record)
         const auto tile = getTileByIndex(saved.tileI, saved.tileJ);
         if (!tile) {
             platform::trace(LEVEL_DATA_ERROR + "Effect off the board: " + where);
+            continue;
+        }
+        if (tile->hasEffect(saved.type)) {
+            ++repeats;
             continue;
         }
         if (saved.type != EffectTypes::CHILDREN_PLAYING) {
@@ -238,6 +258,9 @@ void Grid::loadEffects(const LevelSave& record)
         right->setTile(rightTile);
         tile->addEffect(left);
         rightTile->addEffect(right);
+    }
+    if (repeats > 0) {
+        platform::trace(LEVEL_FILE_REPAIRED + std::to_string(repeats) + " repeated effects on a tile left out");
     }
 }
 

@@ -1,5 +1,8 @@
 #include "board/InputHandler.hpp"
 
+#include "effects/BearEffect.hpp"
+#include "ui/JoystickCursor.hpp"
+
 #include "actors/Animal.hpp"
 #include "board/DumpTruck.hpp"
 #include "board/FlowController.hpp"
@@ -42,12 +45,7 @@ constexpr double TRUCK_REACH = 100;
 constexpr const char* SPEECH_BUBBLE = "speechbubble";
 
 // Animals that take fright at a placement next to them do so here; the others graze on.
-template <class A> void reactToNoise(A& animal)
-{
-    if constexpr (requires { animal.reactToTileNoiseOnCurrentTile(); }) {
-        animal.reactToTileNoiseOnCurrentTile();
-    }
-}
+void reactToNoise(Animal& animal) { animal.reactToTileNoiseOnCurrentTile(); }
 
 bool paused()
 {
@@ -132,9 +130,13 @@ void InputHandler::clearPreview()
 platform::Point InputHandler::pointer(const platform::MouseEvent& event) const
 {
     platform::Point at{event.stageX, event.stageY};
-    if (GameSettings::arcadeModeActive && arcadePointer) {
-        if (auto focus = arcadePointer()) {
-            at = *focus;
+    if (GameSettings::arcadeModeActive) {
+        if (arcadePointer) {
+            if (auto focus = arcadePointer()) {
+                at = *focus;
+            }
+        } else if (const auto cursor = JoystickCursor::instanceIfAny()) {
+            at = {cursor->cursorX(), cursor->cursorY()};
         }
     }
     if (const VantorGame* root = VantorGame::instanceIfAny()) {
@@ -167,8 +169,8 @@ void InputHandler::mouseDown(platform::MouseEvent& event)
         return;
     }
     lastActionAt = now;
-    if (startleBear) {
-        startleBear();
+    if (BearEffect::instance) {
+        BearEffect::instance->startle();
     }
     const platform::Point at = pointer(event);
     const std::string kind = panelKind();

@@ -46,10 +46,9 @@ public:
     [[nodiscard]] static std::shared_ptr<InputHandler> instanceIfAny() { return _instance.ifAny(); }
 
     /// In joystick mode, the centre of the cursor's focus on the stage; the cursor fills it.
-    /// Unset (or empty) in joystick mode, the event's own position counts.
+    /// Unset, the joystick cursor's focus counts in joystick mode (the event's own position
+    /// without a cursor); set, it stands in for the cursor.
     static inline std::function<std::optional<platform::Point>()> arcadePointer;
-    /// Startles a bear on the board, if one is there; the bear fills it.
-    static inline std::function<void()> startleBear;
 
     void setStage(platform::DisplayObjectContainer* stage) { _stage = stage; }
     void setGrid(std::shared_ptr<Grid> grid) { _grid = std::move(grid); }

@@ -1,9 +1,11 @@
 #include "effects/EffectCollection.hpp"
 
 #include "constants/Depths.hpp"
+#include "effects/BearEffect.hpp"
 #include "effects/BirdRoosting.hpp"
 #include "effects/ChildrenPlayingEffect.hpp"
 #include "effects/ChildrenPlayingSecondTileEffect.hpp"
+#include "effects/ChildrensBallEffect.hpp"
 #include "effects/CrackedPipeEffect.hpp"
 #include "effects/FineEffect.hpp"
 #include "effects/InjunctionEffect.hpp"
@@ -12,6 +14,7 @@
 #include "effects/PipeRepair.hpp"
 #include "effects/PoisonedTile.hpp"
 #include "effects/WaterLeak.hpp"
+#include "effects/WindOnCorn.hpp"
 #include "constants/EffectTypes.hpp"
 #include "effects/PipelineExplosion.hpp"
 #include "effects/ProtesterGroup.hpp"
@@ -55,10 +58,10 @@ void EffectCollection::init()
         {E::TIME_BOMB_FOR_EXPLOSION, make<TimeBombForExplosion>(), true, D::ACTORS, false},
         {E::FINE, make<FineEffect>(), true, D::FINES_INJUNCTIONS, false},
         {E::INJUNCTION, make<InjunctionEffect>(), true, D::FINES_INJUNCTIONS, false},
-        {E::WIND_ON_CORN, nullptr, true, D::UNDER_PIPES, false},
+        {E::WIND_ON_CORN, make<WindOnCorn>(), true, D::UNDER_PIPES, false},
         {E::CHILDREN_PLAYING, make<ChildrenPlayingEffect>(), false, D::EFFECTS, true},
         {E::CHILDREN_PLAYING_SECOND_TILE, make<ChildrenPlayingSecondTileEffect>(), false, D::EFFECTS, false},
-        {E::CHILDREN_BALL, nullptr, true, D::EFFECTS, false},
+        {E::CHILDREN_BALL, make<ChildrensBallEffect>(), true, D::EFFECTS, false},
         {E::CRACKED_PIPE, make<CrackedPipeEffect>(), true, D::EFFECTS, false},
         {E::LEAK, make<LeakOnPipe>(), true, D::EFFECTS, false},
         {E::OPEN_PIPE_LEAK, make<OpenPipeLeak>(), true, D::EFFECTS, false},
@@ -67,7 +70,7 @@ void EffectCollection::init()
         {E::POISONED_TILE, make<PoisonedTile>(), true, D::EFFECTS, false},
         {E::PIPE_REPAIR, make<PipeRepair>(), false, D::REPAIRS, false},
         {E::BIRD_ROOSTING, make<BirdRoosting>(), true, D::EFFECTS, true},
-        {E::BEAR, nullptr, false, D::UNDER_PIPES, false},
+        {E::BEAR, make<BearEffect>(), false, D::UNDER_PIPES, false},
     };
     for (const Row& row : rows) {
         auto definition = std::make_shared<EffectDefinition>();

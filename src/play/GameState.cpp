@@ -1,6 +1,8 @@
 #include "play/GameState.hpp"
 
+#include "actors/Bird.hpp"
 #include "actors/Bomber.hpp"
+#include "actors/Cloud.hpp"
 #include "analytics/StatsLogger.hpp"
 #include "board/DumpTruck.hpp"
 #include "board/FlowController.hpp"
@@ -16,9 +18,11 @@
 #include "constants/EffectTypes.hpp"
 #include "constants/PipeTypes.hpp"
 #include "constants/TerrainSets.hpp"
+#include "effects/BearEffect.hpp"
 #include "effects/EffectBase.hpp"
 #include "effects/EffectFactory.hpp"
 #include "effects/PipelineExplosion.hpp"
+#include "effects/WindOnCorn.hpp"
 #include "gameaudio/PipeMusic.hpp"
 #include "hud/Hud.hpp"
 #include "hud/LetterBox.hpp"
@@ -36,6 +40,7 @@
 #include "save/LoadedLevels.hpp"
 #include "settings/DebugSettings.hpp"
 #include "settings/GameConstants.hpp"
+#include "settings/DebugSettings.hpp"
 #include "settings/GameSettings.hpp"
 #include "settings/PlatformSettings.hpp"
 #include "settings/SavedSettings.hpp"
@@ -51,7 +56,9 @@
 #include "ui/FadeAwayText.hpp"
 #include "ui/JoystickCursor.hpp"
 #include "ui/NavigationMap.hpp"
+#include "utils/ArrayUtils.hpp"
 #include "utils/GeneralUtils.hpp"
+#include "utils/MathUtils.hpp"
 #include "vantorgame/AnimationCollection.hpp"
 #include "vantorgame/MovieSprite.hpp"
 #include "vantorgame/SavedData.hpp"
@@ -355,7 +362,15 @@ void GameState::sayOpeningLine(const std::string& name)
 
 void GameState::idleUpdate()
 {
-    // The idle timer and its ambient life, with IDLE_DELAY.
+    const std::int64_t now = Ticker::instance().elapsed();
+    // The input handler moves the time of the last press on; without one, this screen's own.
+    const auto input = InputHandler::instanceIfAny();
+    std::int64_t& last = input ? input->lastActionAt : lastActionAt;
+    if (now < last + IDLE_DELAY) {
+        return;
+    }
+    last = now + 2 * static_cast<std::int64_t>(IDLE_DELAY);
+    activateAmbientEffect();
 }
 
 void GameState::takeHeldWin()
@@ -445,9 +460,133 @@ void GameState::mapNavigation()
     JoystickCursor::instance()->useNavigationMap(map);
 }
 
+std::vector<GameState::AmbientPick> GameState::ambientPicks() const
+{
+    using P = AmbientPick;
+    std::vector<P> picks = {P::Nothing, P::Nothing, P::Bird, P::Bird, P::Bird};
+    if (GameSettings::allowCloudEffect) {
+        picks.insert(picks.end(), 2, P::Cloud);
+    }
+    if (const auto grid = getGrid(); grid && grid->allowWindEffect) {
+        picks.insert(picks.end(), 2, P::Wind);
+    }
+    if (Ticker::instance().elapsed() > 3000 && !BearEffect::instance) {
+        picks.push_back(P::Bear);
+    }
+    return picks;
+}
+
 void GameState::activateAmbientEffect()
 {
-    // The ambient life's one pick at the start of the level.
+    const auto picks = ambientPicks();
+    switch (picks[static_cast<std::size_t>(MathUtils::random(static_cast<int>(picks.size())))]) {
+    case AmbientPick::Nothing:
+        break;
+    case AmbientPick::Bird:
+        createBird();
+        break;
+    case AmbientPick::Cloud:
+        createCloud();
+        break;
+    case AmbientPick::Wind:
+        blowWindThroughCorn();
+        break;
+    case AmbientPick::Bear:
+        createBear();
+        break;
+    }
+}
+
+void GameState::createBird()
+{
+    const auto grid = getGrid();
+    if (DebugSettings::blockAmbientEffects || !grid) {
+        return;
+    }
+    // The 100 beyond each side is not scaled.
+    const double leftX = grid->x - 100;
+    const double rightX = grid->x + GameConstants::GRID_TILES_WIDE * PlatformSettings::TILE_WIDTH + 100;
+    const double scale = AnimationCollection::globalScale;
+    const double y1 = scale * (50 + MathUtils::random(600));
+    const double y2 = scale * (50 + MathUtils::random(600));
+    const bool fromLeft = MathUtils::fiftyFifty();
+    const platform::Point from{fromLeft ? leftX : rightX, y1};
+    const platform::Point to{fromLeft ? rightX : leftX, y2};
+    auto bird = std::make_shared<Bird>();
+    bird->setPosition(from.x, from.y);
+    bird->setPath({from, to});
+    addChild(bird);
+}
+
+void GameState::createCloud()
+{
+    if (DebugSettings::blockAmbientEffects || !GameSettings::allowCloudEffect || Cloud::instance) {
+        return;
+    }
+    const auto definition = AnimationCollection::instance().getDefinition(Cloud::ANIMATION);
+    if (!definition) {
+        return;
+    }
+    const double w = definition->frameWidth;
+    const double leftX = -w;
+    const double rightX = PlatformSettings::WIDTH + w;
+    const bool highFirst = MathUtils::fiftyFifty();
+    const double first = highFirst ? 50 : 600;
+    const double last = highFirst ? 600 : 50;
+    const bool fromRight = MathUtils::fiftyFifty();
+    const platform::Point from{fromRight ? rightX : leftX, first};
+    const platform::Point to{fromRight ? leftX : rightX, last};
+    auto cloud = std::make_shared<Cloud>();
+    cloud->setPosition(from.x, from.y);
+    cloud->setPath({from, to});
+    addChild(cloud);
+}
+
+void GameState::createBear()
+{
+    const auto grid = getGrid();
+    if (DebugSettings::blockAmbientEffects || !grid) {
+        return;
+    }
+    const int lastI = GameConstants::GRID_TILES_WIDE - 1;
+    const int lastJ = GameConstants::GRID_TILES_HIGH - 1;
+    std::vector<std::shared_ptr<Tile>> corners = {grid->getTileByIndex(0, 0), grid->getTileByIndex(lastI, 0),
+                                                  grid->getTileByIndex(0, lastJ),
+                                                  grid->getTileByIndex(lastI, lastJ)};
+    for (const auto& corner : ArrayUtils::randomize(corners)) {
+        if (!corner || !corner->canBuildOnTile()) {
+            continue;
+        }
+        corner->addEffect(EffectFactory::createFromType(EffectTypes::BEAR));
+        return;
+    }
+}
+
+void GameState::blowWindThroughCorn()
+{
+    const auto grid = getGrid();
+    if (DebugSettings::blockAmbientEffects || !grid) {
+        return;
+    }
+    const auto origin = grid->getTileByIndex(0, 0);
+    if (!origin) {
+        return;
+    }
+    for (int i = 0; i < GameConstants::GRID_TILES_WIDE; ++i) {
+        for (int j = 0; j < GameConstants::GRID_TILES_HIGH; ++j) {
+            const auto tile = grid->getTileByIndex(i, j);
+            if (!tile || !tile->terrain || tile->terrain->type != TerrainTypes::CORN ||
+                tile->hasEffect(EffectTypes::WIND_ON_CORN)) {
+                continue;
+            }
+            auto wind = std::dynamic_pointer_cast<WindOnCorn>(EffectFactory::createFromType(EffectTypes::WIND_ON_CORN));
+            if (!wind) {
+                return;
+            }
+            wind->delay = static_cast<int>(10 * TileUtils::getTileDistance(*origin, *tile));
+            tile->addEffect(wind);
+        }
+    }
 }
 
 void GameState::setMusicTensionSource() { PipeMusic::instance().setTensionSource(FlowController::instance()); }
@@ -587,20 +726,10 @@ void GameState::showEditor()
     // The editor window's toggle.
 }
 
-void GameState::blowWindThroughCorn()
-{
-    // The ambient life's wind over every corn tile.
-}
-
 void GameState::showPalette(Palette /*palette*/)
 {
     // The editor's palettes: BasicTerrainPanel, TreeBushRoadTerrainPanel, BuildingsTerrainPanel,
     // SpecialOptionsPanel and PipePallete, each with returnToEditor false.
-}
-
-void GameState::createBear()
-{
-    // The ambient life's bear.
 }
 
 void GameState::replaceAllTiles()

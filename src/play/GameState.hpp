@@ -7,9 +7,9 @@
 // screen that the board, the effects and the actors call up to (IPlayScreen).
 //
 // The steps that belong to parts not built yet (the reactions, the speech
-// queue, the HUD, the input handler, the focus graph, the letterbox, the
-// ambient life) sit at their place behind the protected hooks below, which do
-// nothing until those parts are wired in.
+// queue, the HUD, the input handler, the focus graph, the letterbox) sit at
+// their place behind the protected hooks below, which do nothing until those
+// parts are wired in.
 #include "board/BoardScreen.hpp"
 
 #include <cstdint>
@@ -95,8 +95,19 @@ public:
     /// The play screen drawn unscaled into an opaque black 1024 x 768 picture, which the
     /// shell writes as a PNG into the documents folder.
     void screenCapture();
-    /// Wind through every corn tile that has none. Nothing until the ambient life is built.
-    virtual void blowWindThroughCorn();
+    /// What one ambient pick may bring; Nothing leaves the board as it is.
+    enum class AmbientPick { Nothing, Bird, Cloud, Wind, Bear };
+    /// The entries the next ambient pick draws from, each equally likely: two empty
+    /// and three birds, two clouds where clouds are allowed, two gusts where the board
+    /// has corn, and a bear after the first three seconds while there is none.
+    [[nodiscard]] std::vector<AmbientPick> ambientPicks() const;
+    /// Play-clock time of the last accepted press; the idle life counts from it. The
+    /// build sets it, every accepted press moves it on, and each idle pick moves it into
+    /// the future.
+    std::int64_t lastActionAt = 0;
+    /// A gust over every corn tile not already waving, sweeping out from the top-left
+    /// corner at 10 frames per tile of distance.
+    void blowWindThroughCorn();
 
     /// False when the level could not be built (the state then returns to the title menu).
     [[nodiscard]] bool isBuilt() const { return _built; }
@@ -137,7 +148,15 @@ protected:
     virtual void makeInput();
     virtual void linkResponsesToBoard();
     virtual void mapNavigation();
+    /// One ambient pick, drawn from ambientPicks().
     virtual void activateAmbientEffect();
+    // The ambient makers; each makes nothing while ambient life is blocked.
+    /// A bird across the board, from one side to the other.
+    virtual void createBird();
+    /// A cloud across the screen, unless clouds are not allowed or one is crossing.
+    virtual void createCloud();
+    /// A bear on the first buildable board corner, in random order; none without one.
+    virtual void createBear();
     /// The flow controller becomes the music's tension source.
     virtual void setMusicTensionSource();
 
@@ -152,8 +171,6 @@ protected:
     enum class Palette { BasicTerrain, TreeBushRoadTerrain, Buildings, SpecialOptions, Pipes };
     /// Adds that editor palette to the play screen, not returning to the editor when closed.
     virtual void showPalette(Palette palette);
-    /// A bear on a buildable corner, even when one exists.
-    virtual void createBear();
     /// Fresh pieces in every slot of the HUD's panel.
     virtual void replaceAllTiles();
     /// Opens the pause menu (the HUD's pause).

@@ -162,7 +162,9 @@ TEST(Grid, AHostileLevelLoadsWhatItCanAndTracesTheRest)
     EXPECT_TRUE(trace.contains("LeakingPipe 3 3"));
     EXPECT_TRUE(trace.contains("NoSuchEffect 1 1"));
     EXPECT_TRUE(trace.contains("ChildrenPlaying 10 5"));
-    EXPECT_TRUE(trace.contains("COMPLEX ISSUE: Effect is trying to stack but this isn't really supported: BirdRoosting"));
+    // A repeated kind on a tile is left out before it is made.
+    EXPECT_TRUE(trace.contains("LEVEL FILE REPAIRED: 2 repeated effects on a tile left out"));
+    EXPECT_FALSE(trace.contains("COMPLEX ISSUE"));
 
     EXPECT_EQ(board.tile(1, 1).terrain->type, T::NONE);
     EXPECT_EQ(board.tile(2, 2).terrain->type, T::TREE_3);
