@@ -17,6 +17,7 @@
 #include "constants/PipeTypes.hpp"
 #include "constants/TerrainSets.hpp"
 #include "constants/TerrainTypes.hpp"
+#include "effects/ChildrenPlayingEffect.hpp"
 #include "effects/EffectBase.hpp"
 #include "effects/EffectFactory.hpp"
 #include "gameaudio/PipeSounds.hpp"
@@ -29,6 +30,7 @@
 #include "utils/ArrayUtils.hpp"
 
 #include <algorithm>
+#include <set>
 
 namespace zozizav {
 
@@ -124,7 +126,10 @@ void ResponseManager::pipeBuilt(Tile& tile)
             fine(tile);
         }
     }
-    // The children's reaction to a pipe beside them comes with the children's own rule.
+    if (board) {
+        std::set<const Tile*> visited;
+        childrenCheck(tile, visited);
+    }
     if (tile.terrain) {
         tile.terrain->setType(TerrainTypes::NONE);
     }
@@ -198,6 +203,26 @@ void ResponseManager::spawnProtesters(const std::string& kind)
                 side->addEffect(effect);
             }
             return;
+        }
+    }
+}
+
+void ResponseManager::childrenCheck(Tile& from, std::set<const Tile*>& visited)
+{
+    const auto board = grid.lock();
+    // Each tile is checked once: two pairs whose right halves touch would otherwise
+    // send the check back and forth for ever.
+    if (!board || !visited.insert(&from).second) {
+        return;
+    }
+    for (const auto& side : TileUtils::getConnected(from, board->tiles)) {
+        if (auto pair = std::dynamic_pointer_cast<ChildrenPlayingEffect>(side->getEffect(EffectTypes::CHILDREN_PLAYING))) {
+            auto keep = pair;
+            pair->reactToPipes();
+            raiseThreat(&from);
+            farmerSays("pipeNearKids");
+        } else if (side->hasEffect(EffectTypes::CHILDREN_PLAYING_SECOND_TILE)) {
+            childrenCheck(*side, visited);
         }
     }
 }

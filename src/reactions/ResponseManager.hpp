@@ -10,6 +10,7 @@
 #include "vantorgame/Scopes.hpp"
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace zozizav {
@@ -57,6 +58,8 @@ public:
 private:
     void raiseThreat(Tile* tile);
     void spawnProtesters(const std::string& kind);
+    /// The children beside the tile run home (through the right halves of pairs too).
+    void childrenCheck(Tile& from, std::set<const Tile*>& visited);
     /// The tile, or when its pipe is broken its first side neighbour with a sound pipe; null for none.
     [[nodiscard]] std::shared_ptr<Tile> soundPipeAtOrBeside(const std::shared_ptr<Tile>& tile) const;
     /// Puts the walker outside the board's edge nearest the target and sends it in to the target.
