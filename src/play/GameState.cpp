@@ -23,6 +23,7 @@
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/events/Event.hpp"
+#include "platform/events/Keyboard.hpp"
 #include "platform/system/Trace.hpp"
 #include "reactions/Boss.hpp"
 #include "reactions/Farmer.hpp"
@@ -30,6 +31,7 @@
 #include "reactions/Speakers.hpp"
 #include "reactions/SpeechManager.hpp"
 #include "save/LoadedLevels.hpp"
+#include "settings/DebugSettings.hpp"
 #include "settings/GameConstants.hpp"
 #include "settings/GameSettings.hpp"
 #include "settings/PlatformSettings.hpp"
@@ -435,9 +437,45 @@ void GameState::clearNavigation()
     }
 }
 
-void GameState::keyboardHandler(platform::KeyboardEvent& /*event*/)
+void GameState::keyboardHandler(platform::KeyboardEvent& event)
 {
-    // The debug keys and the editor toggle.
+    editorKeys(event);
+    // The debug keys.
+}
+
+void GameState::editorKeys(platform::KeyboardEvent& event)
+{
+    if (!DebugSettings::allowDebugCommands) {
+        return;
+    }
+    if (event.keyCode == platform::Keyboard::F1) {
+        showEditor();
+        return;
+    }
+    if (editorWindows.palette) {
+        if (auto palette = editorWindows.palette(event.keyCode)) {
+            addChild(std::move(palette));
+        }
+    }
+}
+
+void GameState::showEditor()
+{
+    if (!editorWindows.editor) {
+        return;
+    }
+    const auto window = editorWindows.editor();
+    if (!window) {
+        return;
+    }
+    const bool show = !window->visible();
+    window->setVisible(show);
+    if (game) {
+        game->setPaused(show);
+    }
+    if (platform::Stage* stage = this->stage()) {
+        stage->addChild(window);
+    }
 }
 
 // ---- calls up from the board ----------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "board/BoardScreen.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -85,6 +86,22 @@ public:
     /// Waits until the board picture being written, if any, is on the disk.
     static void finishBoardPicture();
 
+    /// The level editor's windows, which stand above the play screen and outlive it; the
+    /// editor installs them. While unset the editor key and the palette keys do nothing.
+    struct EditorWindows {
+        /// The editor window, made hidden on first use and made again when it was built
+        /// over another board.
+        std::function<std::shared_ptr<platform::DisplayObject>()> editor;
+        /// The palette a debug key opens (F2 to F6), its way back to the editor cleared;
+        /// null for any other key.
+        std::function<std::shared_ptr<platform::DisplayObject>(unsigned keyCode)> palette;
+    };
+    static inline EditorWindows editorWindows;
+
+    /// Shows the editor window and pauses, or hides it and unpauses; a shown window goes
+    /// on top of the stage while this state is on it. A hidden window keeps its contents.
+    void showEditor();
+
     /// False when the level could not be built (the state then returns to the title menu).
     [[nodiscard]] bool isBuilt() const { return _built; }
     /// Updates left until the opening line; -1 once it has been considered.
@@ -140,6 +157,8 @@ private:
     void cannotBuild(const std::string& why);
     void musicComplete(SoundEvent& event);
     void keyboardHandler(platform::KeyboardEvent& event);
+    /// F1 toggles the editor; F2 to F6 put a palette on top of this screen.
+    void editorKeys(platform::KeyboardEvent& event);
     void playEndTune(const char* tune);
     void destroyLetterBox();
     void clearNavigation();

@@ -1,5 +1,6 @@
 #include "shell/AppSession.hpp"
 
+#include "editor/Editor.hpp"
 #include "platform/storage/Folders.hpp"
 #include "shell/Dravel_Mobile.hpp"
 #include "sound/SoundOutput.hpp"
@@ -18,6 +19,7 @@ AppSession::AppSession(platform::Host& host, platform::Audio::Output output)
 {
     platform::Folders::configure(folderNames());
     resetProcessState();
+    Editor::install();
     _output = std::make_shared<SoundOutput>(
         platform::Audio::Settings{output, platform::Folders::application().path(), 44100});
     SoundOutput::install(_output);
