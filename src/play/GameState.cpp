@@ -636,21 +636,21 @@ void GameState::keyboardHandler(platform::KeyboardEvent& event)
     if (!DebugSettings::allowDebugCommands || isDestroyed() || !_built) {
         return;
     }
+    using platform::Keyboard;
+    const unsigned key = event.keyCode;
+    // The editor's keys cannot be typed, so they work while a text field has the focus.
+    if (key >= Keyboard::F1 && key <= Keyboard::F1 + 5) {
+        editorKeys(event);
+        return;
+    }
     // Typing a level's name into a text field must not jump levels or take pictures.
     if (platform::Stage* stage = this->stage()) {
         if (dynamic_cast<platform::InputText*>(stage->focus().get())) {
             return;
         }
     }
-    using platform::Keyboard;
-    const unsigned key = event.keyCode;
-    if (key >= Keyboard::F1 + 1 && key <= Keyboard::F1 + 5) {
-        showPalette(static_cast<Palette>(key - Keyboard::F1 - 1));
-        return;
-    }
     switch (key) {
     case Keyboard::letter('B'): createBear(); break;
-    case Keyboard::F1: showEditor(); break;
     case Keyboard::F1 + 8: explodePipeline(); break;
     case Keyboard::PAGE_DOWN:
     case Keyboard::EQUAL: forceWin(event.shiftKey); break;
@@ -721,15 +721,39 @@ void GameState::switchArcadeMode()
     }
 }
 
-void GameState::showEditor()
+void GameState::editorKeys(platform::KeyboardEvent& event)
 {
-    // The editor window's toggle.
+    if (!DebugSettings::allowDebugCommands) {
+        return;
+    }
+    if (event.keyCode == platform::Keyboard::F1) {
+        showEditor();
+        return;
+    }
+    if (editorWindows.palette) {
+        if (auto palette = editorWindows.palette(event.keyCode)) {
+            addChild(std::move(palette));
+        }
+    }
 }
 
-void GameState::showPalette(Palette /*palette*/)
+void GameState::showEditor()
 {
-    // The editor's palettes: BasicTerrainPanel, TreeBushRoadTerrainPanel, BuildingsTerrainPanel,
-    // SpecialOptionsPanel and PipePallete, each with returnToEditor false.
+    if (!editorWindows.editor) {
+        return;
+    }
+    const auto window = editorWindows.editor();
+    if (!window) {
+        return;
+    }
+    const bool show = !window->visible();
+    window->setVisible(show);
+    if (game) {
+        game->setPaused(show);
+    }
+    if (platform::Stage* stage = this->stage()) {
+        stage->addChild(window);
+    }
 }
 
 void GameState::replaceAllTiles()

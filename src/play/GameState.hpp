@@ -13,6 +13,7 @@
 #include "board/BoardScreen.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -86,10 +87,22 @@ public:
     /// Waits until the board picture being written, if any, is on the disk.
     static void finishBoardPicture();
 
-    // The debug tools' operations (the debug keys and the debug options box).
-    /// Shows the editor window when hidden and hides it when shown, pausing the game
-    /// while it shows. Nothing until the editor is built.
+    /// The level editor's windows, which stand above the play screen and outlive it; the
+    /// editor installs them. While unset the editor key and the palette keys do nothing.
+    struct EditorWindows {
+        /// The editor window, made hidden on first use and made again when it was built
+        /// over another board.
+        std::function<std::shared_ptr<platform::DisplayObject>()> editor;
+        /// The palette a debug key opens (F2 to F6), its way back to the editor cleared;
+        /// null for any other key.
+        std::function<std::shared_ptr<platform::DisplayObject>(unsigned keyCode)> palette;
+    };
+    static inline EditorWindows editorWindows;
+
+    /// Shows the editor window and pauses, or hides it and unpauses; a shown window goes
+    /// on top of the stage while this state is on it. A hidden window keeps its contents.
     virtual void showEditor();
+    // The debug tools' operations (the debug keys and the debug options box).
     /// One level back (and the play screen again) when the game record's index is above 0.
     void previousLevel();
     /// The play screen drawn unscaled into an opaque black 1024 x 768 picture, which the
@@ -168,9 +181,6 @@ protected:
     [[nodiscard]] virtual std::shared_ptr<EffectBase> makePipelineExplosion(std::int32_t delay);
 
     // What the debug keys reach in parts not yet built; each does nothing until wired.
-    enum class Palette { BasicTerrain, TreeBushRoadTerrain, Buildings, SpecialOptions, Pipes };
-    /// Adds that editor palette to the play screen, not returning to the editor when closed.
-    virtual void showPalette(Palette palette);
     /// Fresh pieces in every slot of the HUD's panel.
     virtual void replaceAllTiles();
     /// Opens the pause menu (the HUD's pause).
@@ -187,6 +197,8 @@ private:
     void keyboardHandler(platform::KeyboardEvent& event);
     void forceWin(bool throughTheTune);
     void switchArcadeMode();
+    /// F1 toggles the editor; F2 to F6 put a palette on top of this screen.
+    void editorKeys(platform::KeyboardEvent& event);
     void playEndTune(const char* tune);
     void destroyLetterBox();
     void clearNavigation();

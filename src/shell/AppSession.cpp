@@ -1,6 +1,7 @@
 #include "shell/AppSession.hpp"
 
 #include "debug/DebugOptions.hpp"
+#include "editor/Editor.hpp"
 #include "platform/storage/Folders.hpp"
 #include "settings/DebugSettings.hpp"
 #include "shell/Dravel_Mobile.hpp"
@@ -20,6 +21,7 @@ AppSession::AppSession(platform::Host& host, platform::Audio::Output output, boo
 {
     platform::Folders::configure(folderNames());
     resetProcessState();
+    Editor::install();
     _output = std::make_shared<SoundOutput>(
         platform::Audio::Settings{output, platform::Folders::application().path(), 44100});
     SoundOutput::install(_output);

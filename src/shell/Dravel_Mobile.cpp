@@ -91,10 +91,9 @@ void Dravel_Mobile::loadDebugLevels()
     loadDebugLevelsComplete();
 }
 
-void Dravel_Mobile::saveLevel(const LevelSave& level)
+platform::Status Dravel_Mobile::saveLevel(const LevelSave& level)
 {
-    // Failures are traced by the level files; the editor reads the store back in any case.
-    (void)LevelFiles::saveLevel(level, platform::Folders::documents());
+    return LevelFiles::saveLevel(level, platform::Folders::documents());
 }
 
 void Dravel_Mobile::saveBitmapData(const platform::BitmapData& bitmap, const std::string& extension)

@@ -18,7 +18,7 @@ public:
 
     Dravel_Mobile();
 
-    void saveLevel(const LevelSave& level) override;
+    [[nodiscard]] platform::Status saveLevel(const LevelSave& level) override;
     /// ".png" or ".jpg"; any other extension writes nothing (a trace line says so).
     void saveBitmapData(const platform::BitmapData& bitmap, const std::string& extension = ".jpg") override;
     void saveWinScreen(const platform::BitmapData& bitmap, int levelIndex) override;

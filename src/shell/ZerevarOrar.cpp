@@ -194,7 +194,7 @@ void ZerevarOrar::reloadFromEditor()
     loadDebugLevels();
 }
 
-void ZerevarOrar::saveLevel(const LevelSave& /*level*/) { missingHandling("saveLevel"); }
+platform::Status ZerevarOrar::saveLevel(const LevelSave& /*level*/) { missingHandling("saveLevel"); }
 
 void ZerevarOrar::saveBitmapData(const platform::BitmapData& /*bitmap*/, const std::string& /*extension*/)
 {

@@ -52,7 +52,7 @@ public:
     void playLevel() override;
 
     void reloadFromEditor() override;
-    void saveLevel(const LevelSave& level) override;
+    [[nodiscard]] platform::Status saveLevel(const LevelSave& level) override;
     void saveBitmapData(const platform::BitmapData& bitmap, const std::string& extension = ".jpg") override;
     void saveWinScreen(const platform::BitmapData& bitmap, int levelIndex) override;
     std::shared_ptr<ExternalImage> getWinScreen(int levelIndex) override;

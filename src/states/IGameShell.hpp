@@ -38,8 +38,9 @@ public:
 
     /// Reads the user's level files into the level store again (after the editor saved one).
     virtual void reloadFromEditor() = 0;
-    /// Writes the record as a level file into the documents folder.
-    virtual void saveLevel(const LevelSave& level) = 0;
+    /// Writes the record as a level file into the documents folder; the failure says why
+    /// (a refused name, an unwritable folder).
+    [[nodiscard]] virtual platform::Status saveLevel(const LevelSave& level) = 0;
     /// Writes a screenshot into the documents folder, named by the time in milliseconds.
     virtual void saveBitmapData(const platform::BitmapData& bitmap, const std::string& extension = ".jpg") = 0;
     /// Writes the board picture of a level index into the storage folder.

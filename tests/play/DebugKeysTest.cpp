@@ -44,7 +44,6 @@ public:
     void explodePipeline() override { calls.emplace_back("explodePipeline"); }
 
 protected:
-    void showPalette(Palette palette) override { calls.push_back("palette " + std::to_string(int(palette))); }
     void createBear() override { calls.emplace_back("bear"); }
     void replaceAllTiles() override { calls.emplace_back("replaceAllTiles"); }
     void openPauseMenu() override { calls.emplace_back("pause"); }
@@ -136,7 +135,7 @@ protected:
     static SavedData saved() { return SavedData(SavedSettings::SAVE_NAME); }
 };
 
-TEST_F(DebugKeys, NoKeyDoesAnythingWhileDebugCommandsAreOffOrATextInputHasTheFocus)
+TEST_F(DebugKeys, NoKeyDoesAnythingWhileDebugCommandsAreOffAndNoTypingKeyWhileATextInputHasTheFocus)
 {
     enum class Guard { DebugCommandsOff, TextInputFocused };
     for (const Guard guard : {Guard::DebugCommandsOff, Guard::TextInputFocused}) {
@@ -152,6 +151,11 @@ TEST_F(DebugKeys, NoKeyDoesAnythingWhileDebugCommandsAreOffOrATextInputHasTheFoc
         }
         const std::size_t filesBefore = documentsFiles().size();
         for (const unsigned key : DEBUG_KEYS) {
+            // The editor's keys cannot be typed: they still work in a text field.
+            const bool editorKey = key >= Keyboard::F1 && key <= Keyboard::F1 + 5;
+            if (guard == Guard::TextInputFocused && editorKey) {
+                continue;
+            }
             press(key);
             press(key, true);
         }
@@ -185,6 +189,12 @@ TEST_F(DebugKeys, EachKeyReachesItsPart)
     };
     KeyedGameState* state = play(1);
     ASSERT_NE(state, nullptr);
+    // The editor's palettes, as the editor installs them: recorded, none made.
+    const auto installed = GameState::editorWindows.palette;
+    GameState::editorWindows.palette = [state](unsigned keyCode) -> std::shared_ptr<platform::DisplayObject> {
+        state->calls.push_back("palette " + std::to_string(int(keyCode) - int(Keyboard::F1) - 1));
+        return nullptr;
+    };
     for (const auto& [key, call] : cases) {
         SCOPED_TRACE(call);
         state->calls.clear();
@@ -197,6 +207,7 @@ TEST_F(DebugKeys, EachKeyReachesItsPart)
     press(Keyboard::SPACE);
     EXPECT_TRUE(state->calls.empty());
     session->game().setPaused(false);
+    GameState::editorWindows.palette = installed;
 }
 
 TEST_F(DebugKeys, PageDownOnTheLastLevelGoesToTheEndAtOnceSavingProgressButNoBestScores)

@@ -169,13 +169,15 @@ TEST_F(ShellImageHooks, ALevelIsSavedUnderItsNameAndANameWithASeparatorIsRefused
     record.name = "mine";
     record.pipeTypes.assign(11, std::vector<std::string>(10, "noTile"));
     record.terrainTypes.assign(11, std::vector<std::string>(10, "NoTerrain"));
-    shell->saveLevel(record);
+    ASSERT_TRUE(shell->saveLevel(record));
     EXPECT_EQ(filesIn(folders.documents), (std::vector<std::string>{"mine.lvl"}));
 
     platform::TraceCapture trace;
     for (const char* bad : {"sub/level", "sub\\level", ""}) {
         record.name = bad;
-        shell->saveLevel(record);
+        const auto status = shell->saveLevel(record);
+        EXPECT_FALSE(status) << bad;
+        EXPECT_FALSE(status.error().empty()) << bad;
     }
     EXPECT_EQ(filesIn(folders.documents), (std::vector<std::string>{"mine.lvl"}));
     EXPECT_TRUE(trace.contains("LEVEL NOT SAVED"));

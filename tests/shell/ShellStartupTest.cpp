@@ -328,8 +328,8 @@ TEST_F(ShellStartup, AReloadFromTheEditorReadsTheUserLevelsAgainAndChangesNoScre
     const auto screen = game.getState();
     ASSERT_NE(screen, nullptr);
 
-    game.saveLevel(level("01", 7));
-    game.saveLevel(level("new", 8));
+    ASSERT_TRUE(game.saveLevel(level("01", 7)));
+    ASSERT_TRUE(game.saveLevel(level("new", 8)));
     platform::TraceCapture trace;
     game.reloadFromEditor();
     EXPECT_EQ(startupLines(trace), (std::vector<std::string>{"Reloading levels from Editor",
@@ -369,7 +369,7 @@ TEST(ShellHooks, TheBaseVersionsFailNamingTheHook)
     EXPECT_EQ(message([&] { shell.loadGameLevels(); }), "Missing handling: loadGameLevels");
     EXPECT_EQ(message([&] { shell.loadDebugLevels(); }), "Missing handling: loadDebugLevels");
     EXPECT_EQ(message([&] { shell.reloadFromEditor(); }), "Missing handling: loadDebugLevels");
-    EXPECT_EQ(message([&] { shell.saveLevel(level("01", 1)); }), "Missing handling: saveLevel");
+    EXPECT_EQ(message([&] { (void)shell.saveLevel(level("01", 1)); }), "Missing handling: saveLevel");
     EXPECT_EQ(message([&] { shell.saveBitmapData(bitmap, ".png"); }), "Missing handling: saveBitmap");
     EXPECT_EQ(message([&] { shell.saveWinScreen(bitmap, 0); }), "Missing handling: saveWinScreen");
     EXPECT_EQ(message([&] { (void)shell.getWinScreen(0); }), "Missing handling: getWinScreen");
