@@ -121,15 +121,26 @@ void SpeakingCharacter::say(const std::shared_ptr<SpeechInstance>& line)
     if (!line->isTutorial) {
         place(*_speechBubble, _layout.bubble);
         place(*_speech, _layout.text);
+        centreTextInBox();
         return;
     }
     place(*_speechBubble, _layout.bubbleTutorial);
     place(*_speech, _layout.textTutorial);
+    centreTextInBox();
     if (auto hud = HudSpeaker::instanceIfAny()) {
         hud->clearSelected();
     }
     if (auto cursor = TutorialCursor::instanceIfAny(); cursor && cursor->focusOn) {
         cursor->focusOn(tutorialFocus(), TutorialCursor::DISABLE_FRAMES);
+    }
+}
+
+void SpeakingCharacter::centreTextInBox()
+{
+    // A short line in the middle of its box, not stuck to the top of a big bubble.
+    const double spare = 130 * AnimationCollection::globalScale - _speech->textHeight();
+    if (spare > 0) {
+        _speech->setY(_speech->y() + spare / 2 * _speech->scaleY());
     }
 }
 

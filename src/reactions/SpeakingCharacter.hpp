@@ -94,6 +94,7 @@ protected:
     /// The three shared parts of a frame.
     void stepMood();
     void stepSpeechBubble();
+    void centreTextInBox();
     void moodTransition();
 
     std::shared_ptr<MovieSprite> _animation;
