@@ -103,11 +103,11 @@ void Editor::addedToStage(Event& /*event*/)
         {680, "Buildings & Misc", &Editor::showBuildingsMiscPanel},
         {790, "Special Options", &Editor::showSpecialOptionsPanel},
     };
-    for (const auto& spec : BUTTONS) {
-        const auto action = spec.action;
-        auto button = std::make_shared<platform::PushButton>(spec.caption, [this, action] { (this->*action)(); });
+    for (const auto& row : BUTTONS) {
+        const auto action = row.action;
+        auto button = std::make_shared<platform::PushButton>(row.caption, [this, action] { (this->*action)(); });
         button->setHeight(35);
-        button->setPosition(spec.x, 20);
+        button->setPosition(row.x, 20);
         addChild(button);
     }
 
