@@ -6,6 +6,7 @@
 #include "board/PathFinder.hpp"
 #include "board/Pipe.hpp"
 #include "board/RandomSelectableTileSelector.hpp"
+#include "board/Terrain.hpp"
 #include "board/Tile.hpp"
 #include "board/TileUtils.hpp"
 #include "board/UITile.hpp"
@@ -291,7 +292,12 @@ bool Player::act(Report& report, bool build)
     const auto lay = [&](int slot, const TilePtr& tile) {
         drag(slotCentre(slot), tileCentre(*tile));
         const auto after = panelOnShow();
-        if (after && after->mode() == RandomSelectableTileSelector::IDLE) {
+        // A tutorial line that the drop brought holds the game and takes the piece back: not a refusal.
+        if (after && after->mode() == RandomSelectableTileSelector::IDLE && !_game.isPaused()) {
+            if (std::getenv("ZZ_PLAYER_TRACE")) {
+                std::fprintf(stderr, "refused %d,%d terrain %s\n", tile->tileI, tile->tileJ,
+                             tile->terrain ? tile->terrain->type.c_str() : "-");
+            }
             _refused.push_back(tile);
             return false;
         }
@@ -329,6 +335,12 @@ bool Player::act(Report& report, bool build)
             std::fprintf(stderr, "\n");
         }
         if (needs.empty()) {
+            // No route left but through tiles refused before: they are tried again.
+            const auto flow = FlowController::instanceIfAny();
+            if (!_refused.empty() && !(flow && flow->isChainComplete())) {
+                _refused.clear();
+                return true;
+            }
             return false;
         }
         for (const auto& need : needs) {
