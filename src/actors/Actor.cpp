@@ -1,6 +1,9 @@
 #include "actors/Actor.hpp"
 
 #include "board/BoardMask.hpp"
+#include "board/PathFinder.hpp"
+#include "board/Tile.hpp"
+#include "board/TileUtils.hpp"
 #include "constants/Depths.hpp"
 #include "vantorgame/AnimationCollection.hpp"
 #include "vantorgame/VantorGame.hpp"
@@ -79,6 +82,23 @@ void Actor::completePath()
     if (destroyOnCompletePath) {
         destroy();
     }
+}
+
+std::optional<std::vector<platform::Point>> Actor::wayOffBoard(const Tile* tile, double dx, double dy)
+{
+    auto finder = PathFinder::instanceIfAny();
+    if (!tile || !finder) {
+        return std::nullopt;
+    }
+    const auto way =
+        finder->pathToEdge(*tile, [](const Tile& t) { return TileUtils::isTraversableIgnoringPipes(t); });
+    if (!way || way->empty()) {
+        return std::nullopt;
+    }
+    auto points = TileUtils::convertTilePathToPointPath(*way, dx, dy);
+    platform::Point exit = TileUtils::findClosestEdge(*way->back());
+    points.push_back({exit.x + dx, exit.y + dy});
+    return points;
 }
 
 void Actor::standOnFeet()

@@ -17,6 +17,8 @@
 
 namespace zozizav {
 
+class Tile;
+
 class Actor : public MovieSprite {
 public:
     Actor();
@@ -41,6 +43,11 @@ public:
 protected:
     /// Once, at the last point; the base stops and, when asked to, destroys the actor.
     virtual void completePath();
+    /// The way off the board from `tile` by the fewest tiles that can be walked (over
+    /// pipes too): each tile's corner plus (dx, dy), then the point beyond the nearest
+    /// board edge moved the same; nothing when there is no way or no path finder.
+    [[nodiscard]] static std::optional<std::vector<platform::Point>> wayOffBoard(const Tile* tile, double dx = 0,
+                                                                                 double dy = 0);
     /// Puts the current clip so that the actor's position is where the figure's feet
     /// are (the middle of its bottom edge): a walker placed on a tile's centre stands there.
     void standOnFeet();

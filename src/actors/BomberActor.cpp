@@ -94,23 +94,13 @@ void BomberActor::walkOffScreen()
         playOnFeet(BomberAnimations::WALK);
     }
     _isLeaving = true;
-    const auto tile = target.lock();
-    auto finder = PathFinder::instanceIfAny();
-    std::optional<PathFinder::TilePath> way;
-    if (tile && finder) {
-        way = finder->pathToEdge(*tile, [](const Tile& t) { return TileUtils::isTraversableIgnoringPipes(t); });
-    }
-    if (!way || way->empty()) {
+    const double half = PlatformSettings::TILE_HALF_WIDTH;
+    auto points = wayOffBoard(target.lock().get(), half, half);
+    if (!points) {
         leaveAndRecheckTheChain();
         return;
     }
-    const double half = PlatformSettings::TILE_HALF_WIDTH;
-    auto points = TileUtils::convertTilePathToPointPath(*way, half, half);
-    platform::Point exit = TileUtils::findClosestEdge(*way->back());
-    exit.x += half;
-    exit.y += half;
-    points.push_back(exit);
-    setPath(std::move(points));
+    setPath(std::move(*points));
 }
 
 void BomberActor::destroy()

@@ -29,20 +29,13 @@ void ManInBlack::update()
 void ManInBlack::leave()
 {
     _leaving = true;
-    const auto tile = target.lock();
-    auto finder = PathFinder::instanceIfAny();
-    std::optional<PathFinder::TilePath> way;
-    if (tile && finder) {
-        way = finder->pathToEdge(*tile, [](const Tile& t) { return TileUtils::isTraversableIgnoringPipes(t); });
-    }
-    if (!way || way->empty()) {
+    auto points = wayOffBoard(target.lock().get());
+    if (!points) {
         destroy();
         return;
     }
-    auto points = TileUtils::convertTilePathToPointPath(*way);
-    points.push_back(TileUtils::findClosestEdge(*way->back()));
     playAnimation(WALK);
-    setPath(std::move(points));
+    setPath(std::move(*points));
 }
 
 void ManInBlack::destroy()
