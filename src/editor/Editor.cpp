@@ -7,7 +7,7 @@
 #include "editor/panels/FlowOptions.hpp"
 #include "editor/panels/LeakyPipes.hpp"
 #include "editor/panels/PipePallete.hpp"
-#include "editor/panels/SpecialOptionsPanel.hpp"
+#include "editor/panels/ObjectOptionsPanel.hpp"
 #include "editor/panels/ThreatOptions.hpp"
 #include "editor/panels/TreeBushRoadTerrainPanel.hpp"
 #include "platform/controls/PushButton.hpp"

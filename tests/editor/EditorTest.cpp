@@ -19,7 +19,7 @@
 #include "editor/panels/BuildingsTerrainPanel.hpp"
 #include "editor/panels/FlowOptions.hpp"
 #include "editor/panels/PipePallete.hpp"
-#include "editor/panels/SpecialOptionsPanel.hpp"
+#include "editor/panels/ObjectOptionsPanel.hpp"
 #include "editor/panels/EndTileButton.hpp"
 #include "editor/panels/StartTileButton.hpp"
 #include "editor/panels/Swatch.hpp"

@@ -1,31 +1,15 @@
 #pragma once
 // A button of the pipe palette that moves the board's start tile and sets its
-// kind. It takes the pointer as a whole; the kind's marker art shows on a dark
-// square once the button is on the stage.
-#include "platform/display/Sprite.hpp"
-
-#include <memory>
-#include <string>
+// kind ("startLeft", "startUp", "startRight" or "startDown").
+#include "collections/StartCollection.hpp"
+#include "definitions/StartDefinition.hpp"
+#include "editor/panels/EndPointButton.hpp"
 
 namespace zozizav {
 
-class StartDefinition;
-
-class StartTileButton : public platform::Sprite {
+class StartTileButton final : public EndPointButton<StartDefinition, &StartCollection::getDefinition> {
 public:
-    explicit StartTileButton(std::string kind);
-
-    /// The kind id ("startLeft", "startUp", "startRight" or "startDown").
-    const std::string type;
-    /// The kind's catalog record, looked up when the button reaches the stage.
-    std::shared_ptr<const StartDefinition> config;
-
-    void destroy() override;
-
-private:
-    void addedToStage(platform::Event& event);
-
-    std::shared_ptr<platform::DisplayObject> _art;
+    using EndPointButton::EndPointButton;
 };
 
 } // namespace zozizav

@@ -1,4 +1,4 @@
-#include "editor/panels/SpecialOptionsPanel.hpp"
+#include "editor/panels/ObjectOptionsPanel.hpp"
 
 #include "actors/Animal.hpp"
 #include "board/Grid.hpp"
