@@ -37,6 +37,7 @@ constexpr Grammar GRAMMAR[] = {
     {"drag", Kind::Drag, "drag X1 Y1 X2 Y2 N"},
     {"key", Kind::Key, "key NAME"},
     {"keyup", Kind::KeyUp, "keyup NAME"},
+    {"type", Kind::Type, "type TEXT"},
     {"seed", Kind::Seed, "seed N"},
     {"wait-for-state", Kind::WaitForState, "wait-for-state NAME [MAX_FRAMES]"},
 };
@@ -118,7 +119,7 @@ std::optional<Key> namedKey(const std::string& name, bool shift)
     return std::nullopt;
 }
 
-ScriptCommand parseLine(const std::vector<std::string>& words, int line)
+ScriptCommand parseLine(const std::vector<std::string>& words, const std::string& text, int line)
 {
     const Grammar* grammar = nullptr;
     for (const auto& entry : GRAMMAR) {
@@ -195,6 +196,22 @@ ScriptCommand parseLine(const std::vector<std::string>& words, int line)
         command.charCode = command.kind == Kind::Key ? key->charCode : 0;
         break;
     }
+    case Kind::Type: {
+        // The words lose the spacing: the text is cut from the line itself.
+        const std::size_t word = text.find(words[0]);
+        std::string typed = text.substr(word + words[0].size());
+        if (!typed.empty() && typed.back() == '\r') {
+            typed.pop_back();
+        }
+        if (!typed.empty()) {
+            typed.erase(0, 1);
+        }
+        if (typed.empty()) {
+            throw wrong("nothing to type");
+        }
+        command.text = typed;
+        break;
+    }
     case Kind::Seed: {
         expect(1);
         std::uint64_t seed = 0;
@@ -238,7 +255,7 @@ std::vector<ScriptCommand> ScriptRunner::parse(const std::string& script, int fi
         if (words.empty() || words[0][0] == '#') {
             continue;
         }
-        commands.push_back(parseLine(words, line));
+        commands.push_back(parseLine(words, text, line));
     }
     return commands;
 }
@@ -320,6 +337,9 @@ void ScriptRunner::execute(const ScriptCommand& command)
         break;
     case Kind::KeyUp:
         _host.keyUp(command.keyCode, command.shift);
+        break;
+    case Kind::Type:
+        _host.typeText(command.text);
         break;
     case Kind::Seed: {
         std::uint64_t seed = 0;

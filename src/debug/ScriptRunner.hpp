@@ -11,6 +11,9 @@
 //                                 Right, Down, PageUp, PageDown, Home, End, Insert, Delete,
 //                                 F1 .. F12, - = , . / (or Minus, Equals, Comma, Period,
 //                                 Slash), with "Shift+" in front for Shift
+//   type TEXT                     TEXT typed into the field with the focus, delivered by the
+//                                 next frame; TEXT is the rest of the line after one space,
+//                                 spaces and all
 //   seed N                        the random source from now on: a generator seeded with N
 //   wait-for-state NAME [MAX]     step until the screen's stateName() is NAME (MAX 900)
 //   # ...                         a comment; blank lines are skipped
@@ -43,11 +46,11 @@ private:
 };
 
 struct ScriptCommand {
-    enum class Kind { Frames, Shot, Down, Move, Up, Drag, Key, KeyUp, Seed, WaitForState };
+    enum class Kind { Frames, Shot, Down, Move, Up, Drag, Key, KeyUp, Type, Seed, WaitForState };
     Kind kind = Kind::Frames;
     int line = 0;
     std::vector<double> numbers; ///< coordinates and frame counts, in the order written
-    std::string text;            ///< the file of a shot, the state waited for, the seed
+    std::string text;            ///< the file of a shot, the text typed, the state waited for, the seed
     unsigned keyCode = 0;
     unsigned charCode = 0; ///< the character a key press types, if any
     bool shift = false;

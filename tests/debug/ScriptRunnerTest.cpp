@@ -2,7 +2,11 @@
 // line becomes, and which lines are refused with their line number.
 #include "debug/ScriptRunner.hpp"
 
+#include "platform/controls/InputText.hpp"
+#include "platform/display/Stage.hpp"
 #include "platform/events/Keyboard.hpp"
+#include "platform/host/HeadlessHost.hpp"
+#include "vantorgame/VantorGame.hpp"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +61,11 @@ TEST(ScriptRunnerParse, EachCommandBecomesItsRecord)
         {"key /", command(Kind::Key, {}, "", Keyboard::SLASH, '/')},
         {"key Shift+=", command(Kind::Key, {}, "", Keyboard::EQUAL, 0, true)},
         {"keyup Delete", command(Kind::KeyUp, {}, "", Keyboard::DELETE)},
+        {"type 1,3,5", command(Kind::Type, {}, "1,3,5")},
+        {"type my level 2", command(Kind::Type, {}, "my level 2")},
+        {"  type  two spaces  ", command(Kind::Type, {}, " two spaces  ")},
+        {"type # no comment", command(Kind::Type, {}, "# no comment")},
+        {"type ./../x\r", command(Kind::Type, {}, "./../x")},
         {"seed 18446744073709551615", command(Kind::Seed, {}, "18446744073709551615")},
         {"wait-for-state MenuState", command(Kind::WaitForState, {ScriptRunner::DEFAULT_WAIT_FRAMES}, "MenuState")},
         {"wait-for-state CreditsState 12", command(Kind::WaitForState, {12}, "CreditsState")},
@@ -103,6 +112,8 @@ TEST(ScriptRunnerParse, RefusesBadLinesNamingTheLine)
         {"key F13", "unknown key \"F13\""},
         {"key F0", "unknown key \"F0\""},
         {"keyup Shift+", "unknown key \"Shift+\""},
+        {"type", "nothing to type (usage: type TEXT)"},
+        {"type \r", "nothing to type"},
         {"seed -4", "\"-4\" is not a seed"},
         {"seed 1.5", "\"1.5\" is not a seed"},
         {"wait-for-state", "expected 1 or 2 arguments, got 0"},
@@ -120,6 +131,25 @@ TEST(ScriptRunnerParse, RefusesBadLinesNamingTheLine)
             EXPECT_NE(what.find(c.message), std::string::npos) << c.line << " gave: " << what;
         }
     }
+}
+
+// Typed text goes to the field with the focus, with the frame after it, and
+// mixes with the keys that edit it.
+TEST(ScriptRunnerRun, TypedTextReachesTheFocusedFieldAndKeysEditIt)
+{
+    platform::HeadlessHost host;
+    auto game = std::make_shared<VantorGame>();
+    auto field = std::make_shared<platform::InputText>();
+    host.stage().addChild(field);
+    host.stage().setFocus(field);
+    {
+        ScriptRunner runner(host, *game);
+        runner.run("type 1,3,5");
+        EXPECT_EQ(field->text(), "") << "delivered by the next frame";
+        runner.run("frames 1\nkey Backspace\ntype  7\nframes 1\nkey Home\ntype >\nframes 1");
+    }
+    EXPECT_EQ(field->text(), ">1,3, 7");
+    game->destroy();
 }
 
 } // namespace

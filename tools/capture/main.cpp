@@ -31,6 +31,8 @@ const char* const USAGE =
     "                                Up, Right, Down, PageUp, PageDown, Home, End,\n"
     "                                Insert, Delete, - (minus), = (equals), , (comma),\n"
     "                                . (period), / (slash), F1 .. F12; Shift+B for Shift\n"
+    "  type TEXT                     type TEXT (the rest of the line, spaces and all)\n"
+    "                                into the field with the focus\n"
     "  seed N                        seed the random source with N\n"
     "  wait-for-state NAME [MAX]     step until the screen is NAME (at most MAX\n"
     "                                frames, 900 unless given)\n"
