@@ -422,6 +422,30 @@ TEST_F(EditorApp, APaletteDragEndsOnAnyReleaseAndThatReleasePaintsNothing)
     EXPECT_EQ(tile->pipe->type, before);
 }
 
+// A window shown larger scales the root: a release is read in the board's own
+// units, so the tile under the pointer is painted, not the one at the unscaled point.
+TEST_F(EditorApp, WithTheRootAtScaleTwoAReleasePaintsTheTileUnderThePointer)
+{
+    session->game().setScale(2);
+    key(platform::Keyboard::F1 + 5);
+    const auto palette = PipePallete::instanceIfAny();
+    ASSERT_NE(palette, nullptr);
+    host.step();
+    select(*palette->pipes()[1]);
+    ASSERT_EQ(palette->selectedPipe(), palette->pipes()[1]);
+    palette->setPosition(600, 400); // off the stage, out of the way
+    host.step();
+    // (400, 300) on the stage is (200, 150) on the root: the first tile. Unscaled it would be (3, 2).
+    const auto under = board()->getTileByIndex(0, 0);
+    const auto unscaled = board()->getTileByIndex(3, 2);
+    ASSERT_EQ(board()->getTileByGlobalCoords(400, 300), unscaled);
+    const std::string unscaledBefore = unscaled->pipe->type;
+    ASSERT_NE(under->pipe->type, PipeTypes::TILES_FOR_PIPE_PANEL[1]);
+    release(400, 300);
+    EXPECT_EQ(under->pipe->type, PipeTypes::TILES_FOR_PIPE_PANEL[1]);
+    EXPECT_EQ(unscaled->pipe->type, unscaledBefore);
+}
+
 TEST_F(EditorApp, ASpecialActionIsCarriedOutOnceOnTheNextReleaseOverATile)
 {
     key(platform::Keyboard::F1 + 4);
