@@ -4,6 +4,7 @@
 #include "editor/panels/BasicTerrainPanel.hpp"
 #include "editor/panels/BuildingsTerrainPanel.hpp"
 #include "editor/panels/DumpTruckOptions.hpp"
+#include "editor/panels/Fitting.hpp"
 #include "editor/panels/FlowOptions.hpp"
 #include "editor/panels/LeakyPipes.hpp"
 #include "editor/panels/PipePallete.hpp"
@@ -19,6 +20,9 @@
 #include "utils/GeneralUtils.hpp"
 #include "vantorgame/AnimationCollection.hpp"
 #include "vantorgame/VantorGame.hpp"
+
+#include <algorithm>
+#include <vector>
 
 namespace zozizav {
 
@@ -103,12 +107,27 @@ void Editor::addedToStage(Event& /*event*/)
         {680, "Buildings & Misc", &Editor::showBuildingsMiscPanel},
         {790, "Special Options", &Editor::showSpecialOptionsPanel},
     };
-    for (const auto& row : BUTTONS) {
-        const auto action = row.action;
-        auto button = std::make_shared<platform::PushButton>(row.caption, [this, action] { (this->*action)(); });
-        button->setHeight(35);
-        button->setPosition(row.x, 20);
+    std::vector<std::shared_ptr<platform::PushButton>> row;
+    for (const auto& entry : BUTTONS) {
+        const auto action = entry.action;
+        auto button = std::make_shared<platform::PushButton>(entry.caption, [this, action] { (this->*action)(); });
+        // The buttons stand 110 apart: as wide as leaves a gap, and their captions shrink
+        // rather than overlap.
+        button->setSize(106, 35);
+        fitCaption(*button, 8);
+        button->setPosition(entry.x, 20);
         addChild(button);
+        row.push_back(std::move(button));
+    }
+    // One size along the row, the smallest any caption needed.
+    double size = row.front()->style().textSize;
+    for (const auto& button : row) {
+        size = std::min(size, button->style().textSize);
+    }
+    for (const auto& button : row) {
+        auto style = button->style();
+        style.textSize = size;
+        button->setStyle(style);
     }
 
     auto build = std::make_shared<PipeText>();

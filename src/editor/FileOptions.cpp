@@ -124,6 +124,9 @@ void FileOptions::loadLevel()
         hud->setLevelName(std::to_string(position + 1));
     }
     FlowController::instance()->setChain(board->getChain());
+    if (const auto hud = Hud::instanceIfAny()) {
+        hud->resetAllTiles();
+    }
     refreshEditor();
 }
 
@@ -158,6 +161,9 @@ void FileOptions::saveLevel()
         hud->setLevelName(name);
     }
     shell->reloadFromEditor();
+    if (const auto hud = Hud::instanceIfAny()) {
+        hud->resetAllTiles();
+    }
     if (_levelList) {
         const auto& items = _levelList->items();
         if (std::find(items.begin(), items.end(), name) == items.end()) {

@@ -1,6 +1,7 @@
 #include "editor/panels/DumpTruckOptions.hpp"
 
 #include "board/DumpTruck.hpp"
+#include "editor/panels/Fitting.hpp"
 #include "platform/controls/PushButton.hpp"
 
 namespace zozizav {
@@ -16,11 +17,12 @@ void DumpTruckOptions::toggleDumpTruck()
 void DumpTruckOptions::addedToStage(platform::Event& event)
 {
     setLabel("Dump Truck Options");
-    textWidth = 120;
+    textWidth = tabWidthFor(label(), 120);
     boxWidth = 150;
     boxHeight = 50;
     auto button = std::make_shared<platform::PushButton>("Toggle Dump Truck", [] { toggleDumpTruck(); });
     button->setSize(140, 35);
+    fitCaption(*button);
     display()->addChild(button);
     LabelledBox::addedToStage(event);
 }

@@ -1,6 +1,7 @@
 #include "editor/panels/FlowOptions.hpp"
 
 #include "board/Pipe.hpp"
+#include "editor/panels/Fitting.hpp"
 #include "platform/controls/HSlider.hpp"
 #include "settings/GameSettings.hpp"
 #include "ui/PipeText.hpp"
@@ -33,12 +34,16 @@ double FlowOptions::multiplierInForce()
 void FlowOptions::addedToStage(platform::Event& event)
 {
     setLabel("Gas Flow Options");
-    textWidth = 120;
+    textWidth = tabWidthFor(label(), 120);
     boxWidth = 350;
     boxHeight = 50;
     auto caption = std::make_shared<PipeText>();
     caption->setColour(0xFFFFFF);
     caption->setWidth(120);
+    // Two lines, clear of the slider beside it.
+    caption->setHeight(45);
+    caption->setMultiline(true);
+    caption->setWordWrap(true);
     caption->setText("Flow speed - 10% to 300%");
     display()->addChild(caption);
     const double multiplier = multiplierInForce();

@@ -3,6 +3,7 @@
 #include "board/Grid.hpp"
 #include "editor/LabelledInputText.hpp"
 #include "editor/panels/DragWindow.hpp"
+#include "editor/panels/Fitting.hpp"
 #include "editor/panels/ThreatOptions.hpp"
 #include "vantorgame/ui/ColumnBox.hpp"
 
@@ -24,7 +25,7 @@ std::string shown(double value)
 void LeakyPipes::addedToStage(platform::Event& event)
 {
     setLabel("Pipe Leaks");
-    textWidth = 100;
+    textWidth = tabWidthFor(label(), 100);
     boxWidth = 230;
     boxHeight = 115;
     const auto board = DragWindow::currentBoard();

@@ -5,6 +5,7 @@
 #include "board/Tile.hpp"
 #include "constants/AnimalTypes.hpp"
 #include "constants/EffectTypes.hpp"
+#include "editor/panels/Fitting.hpp"
 #include "effects/ChildrenPlayingEffect.hpp"
 #include "effects/ChildrenPlayingSecondTileEffect.hpp"
 #include "effects/EffectFactory.hpp"
@@ -34,19 +35,39 @@ void SpecialOptionsPanel::addedToStage(platform::Event& event)
         {&ADD_BIRD, &REMOVE_BIRD},
         {&ADD_SINGLE_PROTESTER, &ADD_DOUBLE_PROTESTER, &ADD_TRIPLE_PROTESTER, &REMOVE_PROTESTERS},
     };
+    // One caption size over the palette, and one width down each column.
+    std::vector<std::vector<std::shared_ptr<platform::PushButton>>> made(columns.size());
+    double size = platform::ControlStyle{}.textSize;
     for (std::size_t c = 0; c < columns.size(); ++c) {
         for (const std::string* caption : columns[c]) {
-            _columns->add(createButton(*caption), int(c));
+            made[c].push_back(createButton(*caption));
+            size = std::min(size, made[c].back()->style().textSize);
+        }
+    }
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        double widest = 0;
+        for (const auto& button : made[c]) {
+            auto style = button->style();
+            style.textSize = size;
+            button->setStyle(style);
+            widest = std::max(widest, button->buttonWidth());
+        }
+        for (const auto& button : made[c]) {
+            button->setWidth(widest);
+            _columns->add(button, int(c));
         }
     }
     addChild(_columns);
-    drawBackground(-10, -10, 450, 300, 1);
+    // Around the buttons, however wide their captions made them.
+    const auto buttons = _columns->getBounds(this);
+    drawBackground(-10, -10, std::max(450.0, buttons.x + buttons.width + 20), 300, 1);
 }
 
 std::shared_ptr<platform::PushButton> SpecialOptionsPanel::createButton(const std::string& caption)
 {
     auto button = std::make_shared<platform::PushButton>(caption, [this, caption] { setAction(caption); });
     button->setHeight(35);
+    fitCaption(*button, 10);
     _buttons.push_back(button);
     return button;
 }

@@ -3,6 +3,7 @@
 #include "board/Grid.hpp"
 #include "editor/LabelledInputText.hpp"
 #include "editor/panels/DragWindow.hpp"
+#include "editor/panels/Fitting.hpp"
 #include "vantorgame/ui/ColumnBox.hpp"
 
 #include <cctype>
@@ -68,7 +69,7 @@ std::string joined(const std::vector<std::int32_t>& list)
 void ThreatOptions::addedToStage(platform::Event& event)
 {
     setLabel("Threat Options - Example: 1,3,5");
-    textWidth = 200;
+    textWidth = tabWidthFor(label(), 200);
     boxWidth = 650;
     boxHeight = 185;
     _columns = std::make_shared<ColumnBox>(3);
