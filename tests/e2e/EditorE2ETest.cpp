@@ -1,7 +1,7 @@
 // A level made in the editor of the running game, as a level maker makes it:
 // every press, drag and typed name goes through the script runner. The level
 // (a straight pipeline from the left edge to the right with one gap, and a
-// pond) is saved into the documents folder, read back, found by the game's
+// pond, a cow and a group of protesters) is saved into the documents folder, read back, found by the game's
 // own level store, chosen on the level-select screen and won by the player.
 #include "e2e/Player.hpp"
 #include "kit/AppKit.hpp"
@@ -10,6 +10,7 @@
 #include "board/Pipe.hpp"
 #include "board/Terrain.hpp"
 #include "board/Tile.hpp"
+#include "constants/EffectTypes.hpp"
 #include "constants/PipeTypes.hpp"
 #include "constants/TerrainTypes.hpp"
 #include "debug/ScriptRunner.hpp"
@@ -18,6 +19,7 @@
 #include "editor/LabelledInputText.hpp"
 #include "editor/panels/BasicTerrainPanel.hpp"
 #include "editor/panels/EndTileButton.hpp"
+#include "editor/panels/ObjectOptionsPanel.hpp"
 #include "editor/panels/PipePallete.hpp"
 #include "editor/panels/StartTileButton.hpp"
 #include "editor/panels/Swatch.hpp"
@@ -55,11 +57,14 @@ constexpr int LEVEL_FRAMES = 2700;
 constexpr int END_FRAMES = 900;
 
 // The level painted: a start on the left edge and an end on the right edge of
-// one row, straight pieces between them but for one gap, and a pond below.
+// one row, straight pieces between them but for one gap, a pond below, and a
+// cow and a group of protesters well away from the pipeline.
 constexpr int ROW = 1;
 constexpr int LAST_COLUMN = 10;
 constexpr int GAP = 5;
 const std::pair<int, int> POND[] = {{7, 4}, {8, 4}, {7, 5}, {8, 5}};
+constexpr std::pair<int, int> COW = {2, 8};
+constexpr std::pair<int, int> PROTESTERS = {8, 8};
 // A name of the play order: a level saved in the documents folder stands in
 // for the shipped level of its name, so level select plays it.
 const std::string LEVEL_NAME = "01";
@@ -206,6 +211,16 @@ TEST_F(EditorE2E, ALevelMadeInTheEditorIsSavedFoundOnLevelSelectAndWon)
     }
     click(*button(water.get(), "close"));
 
+    // A cow and a group of two protesters from the special objects.
+    click(*editorButton("Special Options"));
+    const auto special = SpecialOptionsPanel::instanceIfAny();
+    ASSERT_NE(special, nullptr);
+    click(*button(special.get(), SpecialOptionsPanel::COW));
+    paint(COW.first, COW.second);
+    click(*button(special.get(), SpecialOptionsPanel::ADD_DOUBLE_PROTESTER));
+    paint(PROTESTERS.first, PROTESTERS.second);
+    click(*button(special.get(), "close"));
+
     // The name typed, and Save.
     const auto field = fileBox()->levelName();
     click(*field->input());
@@ -234,7 +249,12 @@ TEST_F(EditorE2E, ALevelMadeInTheEditorIsSavedFoundOnLevelSelectAndWon)
             EXPECT_EQ(level.terrainTypes[i][j], pond ? water->kinds()[pondKind] : TerrainTypes::NONE) << i << "," << j;
         }
     }
-    EXPECT_TRUE(level.animals.empty());
+    ASSERT_EQ(level.animals.size(), 1u);
+    EXPECT_EQ(level.animals[0].type, "cow");
+    EXPECT_EQ(std::make_pair(int(level.animals[0].tileI), int(level.animals[0].tileJ)), COW);
+    ASSERT_EQ(level.effects.size(), 1u);
+    EXPECT_EQ(level.effects[0].type, EffectTypes::STATIONARY_PROTESTERS_45_SECONDS);
+    EXPECT_EQ(std::make_pair(int(level.effects[0].tileI), int(level.effects[0].tileJ)), PROTESTERS);
     ASSERT_NE(LoadedLevels::getLevelByName(LEVEL_NAME), nullptr);
     EXPECT_EQ(LoadedLevels::getLevelByName(LEVEL_NAME)->pipeTypes, level.pipeTypes)
         << "the store holds the saved level in place of the shipped one";
@@ -272,6 +292,9 @@ TEST_F(EditorE2E, ALevelMadeInTheEditorIsSavedFoundOnLevelSelectAndWon)
     EXPECT_EQ(board->endTile, board->getTileByIndex(LAST_COLUMN, ROW));
     EXPECT_EQ(board->getTileByIndex(GAP, ROW)->pipe->type, PipeTypes::NONE);
     EXPECT_EQ(board->getTileByIndex(POND[0].first, POND[0].second)->terrain->type, water->kinds()[pondKind]);
+    EXPECT_EQ(board->animals.size(), 1u);
+    EXPECT_TRUE(board->getTileByIndex(PROTESTERS.first, PROTESTERS.second)
+                    ->hasEffect(EffectTypes::STATIONARY_PROTESTERS_45_SECONDS));
     const auto report = player->playLevel(LEVEL_FRAMES);
     std::cout << "level " << report.level << ": " << report.framesPlayed << " frames, " << report.piecesLaid
               << " laid, " << report.piecesDumped << " dumped, ended on \"" << report.endedOn << "\"\n";
