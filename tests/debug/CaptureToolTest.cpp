@@ -1,6 +1,9 @@
 // The capture tool's handling of its arguments and of a bad script; both are
-// settled before the application starts, so these runs are quick. One run
-// plays the first level with debug commands allowed.
+// settled before the application starts, so these runs are quick. Two runs
+// play the first level with debug commands allowed.
+#include "save/LevelFiles.hpp"
+#include "save/LevelSave.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -84,6 +87,27 @@ TEST_F(CaptureTool, WithDebugCommandsTheDeleteKeyOnALevelWritesAScreenshot)
         pictures += entry.path().extension() == ".png" ? 1 : 0;
     }
     EXPECT_EQ(pictures, 1);
+}
+
+// The tool types into the editor's fields: a threat list typed and saved with
+// the level reads back from the file.
+TEST_F(CaptureTool, TextTypedIntoTheEditorIsSavedWithTheLevel)
+{
+    const fs::path documents = root / "documents";
+    fs::create_directories(documents);
+    // New Game, F1, the "Fines" field, "1,3,5", then Save under the level's own name.
+    EXPECT_EQ(run("--debug-commands --documents " + documents.string() +
+                  " -e 'wait-for-state MenuState' -e 'frames 5' -e 'down 547 512' -e 'frames 1' -e 'up 547 512'"
+                  " -e 'wait-for-state GameState 120' -e 'frames 2' -e 'key F1' -e 'frames 1'"
+                  " -e 'down 592 338' -e 'frames 1' -e 'up 592 338' -e 'frames 1' -e 'type 1,3,5' -e 'frames 1'"
+                  " -e 'down 276 188' -e 'frames 1' -e 'up 276 188' -e 'frames 1'"),
+              0)
+        << errors;
+    zozizav::LevelSave::registerClassAliases();
+    const auto saved = zozizav::LevelFiles::readLevelFile(
+        platform::Folder(documents, platform::Folder::Access::ReadOnly), "01.lvl");
+    ASSERT_TRUE(saved) << saved.error();
+    EXPECT_EQ(saved.value()->threats.farmerThreatForFine, (std::vector<std::int32_t>{1, 3, 5}));
 }
 
 } // namespace

@@ -92,14 +92,13 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        start();
+        session = std::make_unique<AppSession>(host, platform::Audio::Output::Null, true);
         ASSERT_TRUE(stepUntilState("MenuState", 2000));
         SessionInfo::instance()->levelIndex = 0;
         session->game().playLevel();
         ASSERT_TRUE(stepUntilState("GameState"));
         host.step();
-        // Until the start-up option exists, the switch is set by hand once the game runs.
-        DebugSettings::allowDebugCommands = true;
+        ASSERT_TRUE(DebugSettings::allowDebugCommands);
     }
     void TearDown() override
     {
