@@ -114,7 +114,7 @@ void Editor::addedToStage(Event& /*event*/)
         // The buttons stand 110 apart: as wide as leaves a gap, and their captions shrink
         // rather than overlap.
         button->setSize(106, 35);
-        fitCaption(*button, 8);
+        fitCaption(*button, 7.5);
         button->setPosition(entry.x, 20);
         addChild(button);
         row.push_back(std::move(button));

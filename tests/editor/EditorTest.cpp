@@ -40,10 +40,12 @@
 #include "settings/PlatformSettings.hpp"
 #include "settings/SessionInfo.hpp"
 #include "ui/PipeText.hpp"
+#include "vantorgame/ui/LabelledBox.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace zozizav {
@@ -228,6 +230,70 @@ TEST_F(EditorApp, F1ShowsAndPausesAgainHidesAndTheThirdKeepsTheTypedText)
     clickAt(*editorButton("Close Editor"));
     EXPECT_EQ(Editor::instanceIfAny(), nullptr);
     EXPECT_FALSE(paused());
+}
+
+// The controls draw with a larger face than the panels were laid out for: every
+// caption must still lie inside its button or tab, and the buttons along the
+// top of the window must not run into each other.
+TEST_F(EditorApp, CaptionsStayInsideTheirButtonsAndTabs)
+{
+    key(platform::Keyboard::F1);
+    const auto editor = Editor::instanceIfAny();
+    ASSERT_NE(editor, nullptr);
+    std::vector<std::shared_ptr<platform::PushButton>> buttons;
+    std::vector<std::shared_ptr<LabelledBox>> boxes;
+    const std::function<void(const platform::DisplayObject&)> collect = [&](const platform::DisplayObject& at) {
+        const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&at);
+        for (int n = 0; container && n < container->numChildren(); ++n) {
+            const auto child = container->getChildAt(n);
+            if (auto button = std::dynamic_pointer_cast<platform::PushButton>(child)) {
+                buttons.push_back(button);
+            } else if (auto box = std::dynamic_pointer_cast<LabelledBox>(child)) {
+                boxes.push_back(box);
+            }
+            collect(*child);
+        }
+    };
+    collect(*editor);
+    ASSERT_GE(buttons.size(), 10u);
+    ASSERT_EQ(boxes.size(), 5u);
+    key(platform::Keyboard::F1 + 4); // the special objects palette over the window
+    host.step();
+    ASSERT_NE(SpecialOptionsPanel::instanceIfAny(), nullptr);
+    collect(*SpecialOptionsPanel::instanceIfAny());
+
+    const auto textOf = [](const platform::DisplayObject& holder, const std::string& text) -> const platform::TextField* {
+        const auto* container = dynamic_cast<const platform::DisplayObjectContainer*>(&holder);
+        for (int n = 0; container && n < container->numChildren(); ++n) {
+            const auto* field = dynamic_cast<const platform::TextField*>(container->getChildAt(n).get());
+            if (field && field->text() == text) {
+                return field;
+            }
+        }
+        return nullptr;
+    };
+    for (const auto& button : buttons) {
+        const auto* caption = textOf(*button, button->label());
+        ASSERT_NE(caption, nullptr) << button->label();
+        EXPECT_GE(caption->x(), 8) << button->label() << ": over the left cap";
+        EXPECT_LE(caption->x() + caption->boxWidth(), button->buttonWidth() - 8) << button->label();
+    }
+    for (const auto& box : boxes) {
+        const auto* caption = textOf(*box, box->label());
+        ASSERT_NE(caption, nullptr) << box->label();
+        EXPECT_LE(caption->textWidth() + 2 * platform::TextField::GUTTER, box->textWidth) << box->label();
+    }
+    // The row along the top of the window, left to right.
+    std::vector<platform::Rectangle> row;
+    for (int n = 0; n < editor->numChildren(); ++n) {
+        if (auto button = std::dynamic_pointer_cast<platform::PushButton>(editor->getChildAt(n))) {
+            row.push_back(button->getBounds(editor.get()));
+        }
+    }
+    ASSERT_EQ(row.size(), 6u);
+    for (std::size_t n = 1; n < row.size(); ++n) {
+        EXPECT_LE(row[n - 1].x + row[n - 1].width, row[n].x) << "button " << n << " runs into the next";
+    }
 }
 
 TEST_F(EditorApp, RefusedNamesWriteNothingAndSayWhy)
