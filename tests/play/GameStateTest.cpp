@@ -213,6 +213,16 @@ TEST_F(Play, TheOpeningLineComesOnTheSeventyFifthUpdate)
 
 TEST_F(Play, InArcadeModeEnterPopsTheTutorialBubbleThatHoldsTheGame)
 {
+    // The catalog outlives the test: it gets back what it held, or a line for nobody.
+    struct PutBack {
+        std::shared_ptr<const SpeechDefinition> before = SpeechCollection::getDefinition("01");
+        ~PutBack()
+        {
+            auto nobody = std::make_shared<SpeechDefinition>();
+            nobody->type = "01";
+            SpeechCollection::addDefinition("01", before ? before : nobody);
+        }
+    } putBack;
     auto line = std::make_shared<SpeechDefinition>();
     line->type = "01";
     line->target = "boss";
