@@ -37,6 +37,7 @@
 #include "reactions/ResponseManager.hpp"
 #include "reactions/Speakers.hpp"
 #include "reactions/SpeechManager.hpp"
+#include "reactions/TutorialCursor.hpp"
 #include "save/LoadedLevels.hpp"
 #include "settings/DebugSettings.hpp"
 #include "settings/GameConstants.hpp"
@@ -399,6 +400,27 @@ void GameState::makeReactions()
     boss->setPosition(PlatformSettings::BOSS_X, PlatformSettings::BOSS_Y);
     addChild(boss);
     boss->maxBudget = SessionInfo::instance()->budget;
+
+    // In arcade mode a tutorial bubble takes the cursor while it stands, so that Enter
+    // pops it: without this the game would stay paused behind the bubble for good.
+    auto tutorial = TutorialCursor::instance();
+    tutorial->focusOn = [](const std::shared_ptr<platform::DisplayObject>& target, int disableFrames) {
+        auto cursor = JoystickCursor::instanceIfAny();
+        if (!GameSettings::arcadeModeActive || !cursor) {
+            return;
+        }
+        cursor->setFocus(target);
+        cursor->setShowFocus(false);
+        cursor->disableFor(disableFrames);
+    };
+    tutorial->release = [] {
+        auto cursor = JoystickCursor::instanceIfAny();
+        if (!GameSettings::arcadeModeActive || !cursor) {
+            return;
+        }
+        cursor->setFocus(nullptr);
+        cursor->setShowFocus(true);
+    };
 }
 
 void GameState::makeHud()

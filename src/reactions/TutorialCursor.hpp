@@ -2,8 +2,8 @@
 // What a tutorial bubble asks of the joystick cursor, which stands a floor
 // above the reactions: to put its focus on the bubble with its focus frame
 // hidden and its keys ignored for a moment, and to let go again when the bubble
-// pops. The cursor fills in the two hooks when it is built; until then (and on
-// a screen without a cursor) they do nothing.
+// pops. The play state, which knows both, fills in the two hooks when it
+// builds a level; until then (and outside arcade mode) they do nothing.
 //
 // One per level, enrolled in the level scope; the characters read it through
 // instanceIfAny() only.

@@ -98,7 +98,7 @@ void JoystickCursor::setShowFocus(bool show)
     }
     _showFocus = show;
     auto focus = _map ? _map->currentFocus() : nullptr;
-    if (_showFocus && focus) {
+    if (focus) {
         placeFrame(focus);
     } else {
         _frame->setVisible(false);
@@ -112,8 +112,9 @@ void JoystickCursor::enterFrame(platform::Event& /*event*/)
         _blockInput = false;
     }
     if (_map) {
-        auto focus = _map->currentFocus();
-        if (focus && _showFocus) {
+        // The point follows the focus also while its frame is hidden (a tutorial bubble
+        // takes the focus unframed), or Enter would press where the focus was before.
+        if (auto focus = _map->currentFocus()) {
             placeFrame(focus);
         } else {
             _frame->setVisible(false);

@@ -2,6 +2,7 @@
 // debug switches that the pause menu reads.
 #include "kit/AppKit.hpp"
 #include "kit/BoardKit.hpp"
+#include "reactions/ReactionKit.hpp"
 
 #include "board/RandomSelectableTileSelector.hpp"
 
@@ -10,6 +11,8 @@
 #include "hud/Hud.hpp"
 #include "hud/LetterBox.hpp"
 #include "hud/PauseMenu.hpp"
+#include "reactions/Speakers.hpp"
+#include "reactions/SpeechManager.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/events/HitTest.hpp"
 #include "settings/DebugSettings.hpp"
@@ -22,6 +25,7 @@
 #include "ui/PauseButton.hpp"
 #include "ui/PipeText.hpp"
 #include "vantorgame/SavedData.hpp"
+#include "vantorgame/Ticker.hpp"
 
 #include <gtest/gtest.h>
 
@@ -326,6 +330,67 @@ TEST_F(HudTest, TheDebugBoxShowsOnlyWhileDebugCommandsAreAllowed)
             EXPECT_EQ(menu->debugOptions()->x(), 512 - 150);
         }
         menu->destroy();
+    }
+}
+
+// The bar has one line for the gas countdown and a fatal leak's countdown. The leak
+// line, higher in the shipped catalog, holds the bar while it lives, whichever of the
+// two came first; when the leak is repaired (its line stopped) or runs out, the gas
+// countdown comes back, having counted on unseen; when that ends too the line empties.
+TEST_F(HudTest, TheLeakLineTakesTheBarFromTheGasLineAndGivesItBack)
+{
+    reactionkit::readShippedSpeech();
+    GameSettings::flowStartDelay = 30000;
+    GameSettings::gameLockedforEndOfRound = false;
+    const auto toHud = Speakers::of(IPlayScreen::Speaker::Hud);
+    const auto shown = [&] { return hud->speechText()->text(); };
+    // One play frame as the play state runs it: the screen, then the speech queue.
+    const auto frame = [&](std::int64_t ms = 33) {
+        board.host.clock().advance(ms - 33);
+        board.host.step();
+        SpeechManager::instance()->update();
+    };
+
+    struct Case {
+        const char* name;
+        bool leakFirst;
+        bool repaired;
+        std::string gasBack; // the gas line when the leak has gone
+    };
+    const Case cases[] = {
+        {"gas, then a leak that is repaired", false, true, "GAS IN: 27"},
+        {"gas, then a leak that runs out", false, false, "GAS IN: 24"},
+        {"a leak, then gas, the leak repaired", true, true, "GAS IN: 27"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ticker::instance().reset();
+        const auto say = [&](const char* id) { SpeechManager::instance()->sayById(id, toHud); };
+        say(c.leakFirst ? "leakCounter" : "flowStartCounter");
+        frame();
+        EXPECT_EQ(shown(), c.leakFirst ? "FATAL LEAK IN: 4" : "GAS IN: 29");
+        say(c.leakFirst ? "flowStartCounter" : "leakCounter");
+        frame();
+        EXPECT_EQ(shown(), "FATAL LEAK IN: 4");
+        frame(1000);
+        frame(1000);
+        EXPECT_EQ(shown(), "FATAL LEAK IN: 2");
+        if (c.repaired) {
+            SpeechManager::instance()->stop("leakCounter");
+        } else {
+            frame(2900);
+            EXPECT_EQ(shown(), "FATAL LEAK IN: 0");
+        }
+        // The leak line's 5 seconds end in this frame when nobody repairs it.
+        frame(c.repaired ? 33 : 67);
+        EXPECT_FALSE(SpeechManager::instance()->isSaying("leakCounter"));
+        EXPECT_EQ(shown(), c.gasBack);
+        EXPECT_EQ(hud->speechText()->htmlText().find("FATAL"), std::string::npos);
+
+        frame(30000);
+        EXPECT_FALSE(SpeechManager::instance()->isSaying("flowStartCounter"));
+        EXPECT_EQ(shown(), "");
+        SpeechManager::instance()->destroy();
     }
 }
 

@@ -4,6 +4,7 @@
 // and board picture, and the way back to the title menu.
 #include "kit/AppKit.hpp"
 #include "kit/BoardKit.hpp"
+#include "reactions/ReactionKit.hpp"
 
 #include "board/PathFinder.hpp"
 #include "collections/SpeechCollection.hpp"
@@ -11,14 +12,19 @@
 #include "gameaudio/PipeMusic.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/events/EventDispatcher.hpp"
+#include "platform/events/Keyboard.hpp"
 #include "platform/media/NullAudioDevice.hpp"
 #include "platform/media/PngCodec.hpp"
 #include "play/GameState.hpp"
+#include "reactions/Boss.hpp"
+#include "reactions/TutorialCursor.hpp"
 #include "save/LoadedLevels.hpp"
 #include "settings/GameConstants.hpp"
 #include "settings/SavedSettings.hpp"
 #include "states/MenuState.hpp"
 #include "ui/CustomButton.hpp"
+#include "ui/JoystickCursor.hpp"
+#include "ui/NavigationMap.hpp"
 #include "vantorgame/SavedData.hpp"
 
 #include <gtest/gtest.h>
@@ -203,6 +209,52 @@ TEST_F(Play, TheOpeningLineComesOnTheSeventyFifthUpdate)
         session->game().changeState<MenuState>();
         ASSERT_TRUE(stepUntilState("MenuState"));
     }
+}
+
+TEST_F(Play, InArcadeModeEnterPopsTheTutorialBubbleThatHoldsTheGame)
+{
+    // The catalog outlives the test: it gets back what it held, or a line for nobody.
+    struct PutBack {
+        std::shared_ptr<const SpeechDefinition> before = SpeechCollection::getDefinition("01");
+        ~PutBack()
+        {
+            auto nobody = std::make_shared<SpeechDefinition>();
+            nobody->type = "01";
+            SpeechCollection::addDefinition("01", before ? before : nobody);
+        }
+    } putBack;
+    auto line = std::make_shared<SpeechDefinition>();
+    line->type = "01";
+    line->target = "boss";
+    SpeechCollection::addDefinition("01", line);
+    reactionkit::addClip("SpeechBubble", 10, false, 152, 192);
+    reactionkit::addClip("SpeechBubblePop", 8, false, 152, 192);
+    GameSettings::arcadeModeActive = true;
+    struct MouseModeAfter {
+        ~MouseModeAfter() { GameSettings::arcadeModeActive = false; }
+    } mouseModeAfter;
+    // As the arcade title leaves it: on the stage, its frame hidden.
+    auto cursor = JoystickCursor::instance();
+    host.stage().addChild(cursor);
+    cursor->setShowFocus(false);
+    GameState* state = play("01");
+    ASSERT_NE(state, nullptr);
+    // The opening line is the level's tutorial: once its bubble stands, the game waits.
+    for (int i = 0; i < 200 && !session->game().isPaused(); ++i) {
+        host.step();
+    }
+    ASSERT_TRUE(session->game().isPaused());
+    ASSERT_NE(cursor->navigationMap(), nullptr);
+    const auto bubbleFocus = cursor->navigationMap()->currentFocus();
+    ASSERT_NE(bubbleFocus, nullptr);
+    EXPECT_EQ(bubbleFocus->parent(), Boss::instance().get()) << "the cursor stands on the boss's bubble";
+    host.step(TutorialCursor::DISABLE_FRAMES);
+    host.keyDown(platform::Keyboard::ENTER);
+    host.keyUp(platform::Keyboard::ENTER);
+    host.step();
+    EXPECT_FALSE(session->game().isPaused());
+    EXPECT_EQ(cursor->navigationMap()->currentFocus(), nullptr);
+    EXPECT_TRUE(cursor->showFocus());
 }
 
 TEST_F(Play, TheBudgetEstimateCountsRoadTilesTwice)

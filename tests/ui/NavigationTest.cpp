@@ -425,6 +425,26 @@ TEST_F(CursorTest, ShowFocusOnlyChangesInArcadeMode)
     EXPECT_TRUE(cursor->frame()->visible());
 }
 
+TEST_F(CursorTest, EnterReachesAFocusWhoseFrameIsHidden)
+{
+    // As a tutorial bubble takes the focus: the frame hidden, the point on the new focus.
+    auto boxes = row(2);
+    boxes[1]->setName("b");
+    host.step();
+    stageHears();
+    cursor->setShowFocus(false);
+    cursor->setFocus(boxes[1]);
+    host.step();
+    EXPECT_FALSE(cursor->frame()->visible());
+    EXPECT_DOUBLE_EQ(cursor->cursorX(), 180);
+    host.keyDown(Keyboard::ENTER);
+    host.keyUp(Keyboard::ENTER);
+    host.step();
+    EXPECT_EQ(_heard, (std::vector<std::string>{"mouseDown b", "mouseUp b", "click b"}));
+    cursor->setShowFocus(true);
+    EXPECT_TRUE(cursor->frame()->visible());
+}
+
 TEST_F(CursorTest, DestroyClearsTheCursorAndItsKeys)
 {
     row(2);
