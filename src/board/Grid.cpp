@@ -1,6 +1,8 @@
 #include "board/Grid.hpp"
 
 #include "actors/Animal.hpp"
+#include "art/board/PlantDrawer.hpp"
+#include "art/kit/Canvas.hpp"
 #include "board/DumpTruck.hpp"
 #include "board/FlowController.hpp"
 #include "board/IndicatorPulseClip.hpp"
@@ -63,7 +65,7 @@ bool hasPiece(const Tile& tile) { return tile.pipe && tile.pipe->type != PipeTyp
 } // namespace
 
 Grid::Grid() = default;
-Grid::~Grid() = default;
+Grid::~Grid() { forgetTerrainCalls(); }
 
 void Grid::init(int columns, int rows)
 {
@@ -90,9 +92,11 @@ void Grid::init(int columns, int rows)
             tile->tileJ = j;
             useAsStage->addChild(tile);
 
-            squares.beginFill((i + j) % 2 == 1 ? GameConstants::CHECKER_ONE : GameConstants::CHECKER_TWO);
-            squares.drawRect(cornerX, cornerY, side, side);
-            squares.endFill();
+            // Each square its own faint grass, picked by its cell, so that bare ground is not a flat tint.
+            const Canvas placed = Canvas(squares).translated(cornerX, cornerY);
+            Canvas ground = placed.scaled(side / 65, side / 65);
+            PlantDrawer::ground(ground, (i + j) % 2 == 1 ? GameConstants::CHECKER_ONE : GameConstants::CHECKER_TWO,
+                                0x6A09E667u ^ std::uint32_t(i * 7919 + j * 104729));
 
             auto pipe = std::make_shared<Pipe>();
             pipe->setTile(tile);
@@ -102,6 +106,12 @@ void Grid::init(int columns, int rows)
 
             auto terrain = std::make_shared<Terrain>();
             terrain->setPosition(cornerX, cornerY);
+            terrain->setCell(i, j);
+            terrain->kindChanged = [this, i, j](Terrain&) {
+                if (!_loading) {
+                    refreshTerrainJoins(i, j);
+                }
+            };
             useAsStage->addChild(terrain);
             tile->terrain = terrain;
 
@@ -125,6 +135,7 @@ bool Grid::load(const LevelSave& record)
         return false;
     }
 
+    _loading = true;
     clear();
     name = record.name;
     DumpTruck::instance()->setEnabled(record.dumpTruckEnabled);
@@ -143,6 +154,16 @@ bool Grid::load(const LevelSave& record)
             if (terrain != TerrainTypes::NONE && !TerrainSets::isIn(TerrainSets::ALL_TYPES, terrain)) {
                 platform::trace(LEVEL_DATA_ERROR + "Terrain type doesn't exist: " + at(terrain, i, j));
             } else {
+                // The joins first, so that the look is drawn once, for its real neighbours.
+                unsigned same = 0;
+                const int steps[4][2] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+                for (int side = 0; side < 4; ++side) {
+                    const int ni = i + steps[side][0], nj = j + steps[side][1];
+                    if (!getTileByIndex(ni, nj) || cell(record.terrainTypes, ni, nj, TerrainTypes::NONE) == terrain) {
+                        same |= 1u << side;
+                    }
+                }
+                tile->terrain->setSameSides(same);
                 tile->terrain->setType(terrain);
             }
             if (terrain == TerrainTypes::CORN) {
@@ -157,6 +178,9 @@ bool Grid::load(const LevelSave& record)
             }
         }
     }
+
+    _loading = false;
+    refreshTerrainJoins();
 
     startTile = getTileByIndex(record.startI, record.startJ);
     startType = record.startType;
@@ -285,8 +309,57 @@ void Grid::clear()
     name.clear();
 }
 
+void Grid::forgetTerrainCalls()
+{
+    for (const auto& column : tiles) {
+        for (const auto& tile : column) {
+            if (tile && tile->terrain) {
+                tile->terrain->kindChanged = nullptr;
+            }
+        }
+    }
+}
+
+void Grid::refreshTerrainJoins(int i, int j)
+{
+    static constexpr int STEP[4][2] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+    const auto join = [this](int ti, int tj) {
+        const auto tile = getTileByIndex(ti, tj);
+        if (!tile || !tile->terrain) {
+            return;
+        }
+        Terrain& terrain = *tile->terrain;
+        if (!terrain.joinsNeighbours()) {
+            return;
+        }
+        // The board's edge counts as more of the same: the field runs on under the frame.
+        unsigned same = 0;
+        for (int side = 0; side < 4; ++side) {
+            const auto next = getTileByIndex(ti + STEP[side][0], tj + STEP[side][1]);
+            if (!next || (next->terrain && next->terrain->type == terrain.type)) {
+                same |= 1u << side;
+            }
+        }
+        terrain.setSameSides(same);
+    };
+    join(i, j);
+    for (const auto& step : STEP) {
+        join(i + step[0], j + step[1]);
+    }
+}
+
+void Grid::refreshTerrainJoins()
+{
+    for (int i = 0; i < tileWidth; ++i) {
+        for (int j = 0; j < tileHeight; ++j) {
+            refreshTerrainJoins(i, j);
+        }
+    }
+}
+
 void Grid::destroy()
 {
+    forgetTerrainCalls();
     startTile.reset();
     endTile.reset();
     _startIndicator.reset();
