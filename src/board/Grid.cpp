@@ -181,6 +181,13 @@ bool Grid::load(const LevelSave& record)
 
     _loading = false;
     refreshTerrainJoins();
+    if (allowWindEffect) {
+        for (const auto& column : tiles) {
+            for (const auto& tile : column) {
+                tile->terrain->prepareWind();
+            }
+        }
+    }
 
     startTile = getTileByIndex(record.startI, record.startJ);
     startType = record.startType;
@@ -529,6 +536,8 @@ void Grid::refreshEndTileIndicator()
 
 void Grid::update()
 {
+    // The corn's wind is drawn a frame at a time while the level plays.
+    Terrain::prepareWindStep();
     if (_startIndicator) {
         _startIndicator->update();
     }

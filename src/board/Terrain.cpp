@@ -4,11 +4,15 @@
 #include "collections/TerrainCollection.hpp"
 #include "constants/TerrainSets.hpp"
 #include "effects/EffectAnimations.hpp"
+#include "platform/display/BitmapData.hpp"
+#include "platform/display/MovieClip.hpp"
 #include "platform/system/Trace.hpp"
 #include "vantorgame/AnimationCollection.hpp"
-#include "vantorgame/AnimationUtils.hpp"
+#include "vantorgame/Scopes.hpp"
 #include "vantorgame/constants/AssetTypes.hpp"
 
+#include <algorithm>
+#include <deque>
 #include <optional>
 
 namespace zozizav {
@@ -19,9 +23,83 @@ constexpr double SEAMLESS_SHIFT = 0.015;
 // The size the looks are drawn at; the cache's frames may be smaller on small screens.
 constexpr double LOOK_SIDE = 65;
 
-// The id under which a look shows, its sheet drawn and stored the first time: a copy of
-// the kind's own definition with the look's art. The kind's id when there is nothing to
-// copy from (no cache or no definition) or no look to draw.
+// A copy of the kind's own definition with the look's art, its sheet not yet drawn.
+std::shared_ptr<AnimationConfig> lookDefinition(const AnimationConfig& base, const ArtResource& art)
+{
+    auto look = std::make_shared<AnimationConfig>();
+    look->type = art.className();
+    look->assetClass = art;
+    look->assetClassName = art.className();
+    look->assetType = AssetTypes::MOVIECLIP_AS_BITMAP;
+    look->frames = base.frames;
+    look->frameWidth = base.frameWidth;
+    look->frameHeight = base.frameHeight;
+    look->scaleForBitmapConversion = base.frameWidth / LOOK_SIDE;
+    look->loops = base.loops;
+    return look;
+}
+
+// A look's sheet drawn a frame at a time between the game's frames, so that the first
+// gust over a field does not stall the game while every tile's wind is painted.
+struct SheetInProgress {
+    std::shared_ptr<AnimationConfig> look;
+    std::shared_ptr<platform::Sprite> holder;
+    std::shared_ptr<platform::MovieClip> clip;
+    int painted = 0;
+
+    // False once the sheet is complete (or cannot be drawn) and stored in the cache.
+    bool paintNext()
+    {
+        if (!clip || painted >= clip->totalFrames()) {
+            if (clip) {
+                AnimationCollection::instance().addDefinition(look->type, look);
+            }
+            return false;
+        }
+        const int w = look->frameWidth, h = look->frameHeight;
+        clip->gotoAndStop(painted + 1);
+        const platform::Matrix cell = platform::Matrix::translation(painted * w, 0);
+        const platform::Rectangle area{double(painted * w), 0, double(w), double(h)};
+        look->spriteSheet->draw(*holder, &cell, &area);
+        ++painted;
+        return true;
+    }
+};
+
+// The sheets being drawn; emptied with the run, like the cache they go into.
+std::deque<SheetInProgress>& sheetsInProgress()
+{
+    static std::deque<SheetInProgress> queue;
+    static bool enrolled = false;
+    if (!enrolled) {
+        enrolled = true;
+        Scopes::atEnd(Scope::Run, [] {
+            sheetsInProgress().clear();
+            enrolled = false;
+        });
+    }
+    return queue;
+}
+
+SheetInProgress startSheet(const AnimationConfig& base, const ArtResource& art)
+{
+    SheetInProgress job;
+    job.look = lookDefinition(base, art);
+    job.clip = art.makeClip();
+    if (job.clip) {
+        job.clip->setScale(job.look->scaleForBitmapConversion);
+        job.clip->setPosition(job.look->offsetX, job.look->offsetY);
+        job.holder = std::make_shared<platform::Sprite>();
+        job.holder->addChild(job.clip);
+        job.look->spriteSheet = std::make_shared<platform::BitmapData>(
+            std::max(1, job.look->frameWidth * job.clip->totalFrames()), std::max(1, job.look->frameHeight), true, 0);
+    }
+    return job;
+}
+
+// The id under which a look shows, its sheet drawn (or finished) and stored now if it is
+// not yet in the cache. The kind's id when there is nothing to copy from (no cache or no
+// definition) or no look to draw.
 std::string lookAnimation(const std::string& baseId, const std::optional<ArtResource>& art)
 {
     if (!art) {
@@ -32,27 +110,21 @@ std::string lookAnimation(const std::string& baseId, const std::optional<ArtReso
     if (cache.getDefinition(id)) {
         return id;
     }
-    const auto base = cache.getDefinition(baseId);
-    if (!base) {
-        return baseId;
+    auto& queue = sheetsInProgress();
+    auto started = std::find_if(queue.begin(), queue.end(), [&](const SheetInProgress& job) { return job.look->type == id; });
+    if (started == queue.end()) {
+        const auto base = cache.getDefinition(baseId);
+        if (!base) {
+            return baseId;
+        }
+        queue.push_front(startSheet(*base, *art));
+        started = queue.begin();
     }
-    auto look = std::make_shared<AnimationConfig>();
-    look->type = id;
-    look->assetClass = art;
-    look->assetClassName = id;
-    look->assetType = AssetTypes::MOVIECLIP_AS_BITMAP;
-    look->frames = base->frames;
-    look->frameWidth = base->frameWidth;
-    look->frameHeight = base->frameHeight;
-    look->scaleForBitmapConversion = base->frameWidth / LOOK_SIDE;
-    look->loops = base->loops;
-    look->optimizeFrames = true;
-    AnimationUtils::createSpriteSheetFromMovieClip(*look);
-    if (!look->spriteSheet) {
-        return baseId;
+    SheetInProgress job = std::move(*started);
+    queue.erase(started);
+    while (job.paintNext()) {
     }
-    cache.addDefinition(id, look);
-    return id;
+    return cache.getDefinition(id) ? id : baseId;
 }
 
 // Same cell, same look; neighbouring cells rarely alike.
@@ -167,6 +239,41 @@ std::string Terrain::windAnimation() const
         return EffectAnimations::WIND_ON_CORN;
     }
     return lookAnimation(EffectAnimations::WIND_ON_CORN, TileLooks::cornWind(variant, _sameSides));
+}
+
+void Terrain::prepareWind() const
+{
+    if (!config || !joinsNeighbours()) {
+        return;
+    }
+    const int looks = TileLooks::variants(config->assetClassName);
+    const int variant = looks > 0 ? _variant % looks : 0;
+    if (variant == 0 && _sameSides == ALL_SIDES) {
+        return;
+    }
+    AnimationCollection& cache = AnimationCollection::instance();
+    const ArtResource art = TileLooks::cornWind(variant, _sameSides);
+    const std::string& id = art.className();
+    auto& queue = sheetsInProgress();
+    if (cache.getDefinition(id) ||
+        std::any_of(queue.begin(), queue.end(), [&](const SheetInProgress& job) { return job.look->type == id; })) {
+        return;
+    }
+    if (const auto base = cache.getDefinition(EffectAnimations::WIND_ON_CORN)) {
+        queue.push_back(startSheet(*base, art));
+    }
+}
+
+bool Terrain::prepareWindStep()
+{
+    auto& queue = sheetsInProgress();
+    if (queue.empty()) {
+        return false;
+    }
+    if (!queue.front().paintNext()) {
+        queue.pop_front();
+    }
+    return true;
 }
 
 void Terrain::destroy()

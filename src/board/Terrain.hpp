@@ -44,8 +44,13 @@ public:
     [[nodiscard]] unsigned sameSides() const { return _sameSides; }
     /// Whether the kind's look depends on its neighbours.
     [[nodiscard]] bool joinsNeighbours() const;
-    /// The animation the corn's wind plays over this tile: the wind of its own look.
+    /// The animation the corn's wind plays over this tile: the wind of its own look,
+    /// drawn now if it is not ready.
     [[nodiscard]] std::string windAnimation() const;
+    /// Queues the drawing of this tile's wind, which prepareWindStep does a frame at a time.
+    void prepareWind() const;
+    /// Draws one frame of the first queued wind; false when none is queued.
+    static bool prepareWindStep();
     void destroy() override;
 
 private:

@@ -111,3 +111,29 @@ TEST(TerrainLook, EachCellKeepsItsOwnLookAcrossLoadsAndTheWindBendsIt)
         }
     }
 }
+
+TEST(TerrainLook, AFieldsWindIsDrawnAFrameAtATimeAfterTheLoad)
+{
+    Board board;
+    addTerrainClips();
+    LevelSave level = fieldLevel();
+    board.load(level);
+    const Terrain& lone = *board.tile(0, 0).terrain;
+    const Terrain& middle = *board.tile(3, 3).terrain;
+    const std::string wind = lone.windAnimation();
+    AnimationCollection::resetInstance();
+    addTerrainClips();
+    board.load(level);
+    EXPECT_FALSE(AnimationCollection::instance().getDefinition(wind)) << "not drawn with the load";
+
+    int steps = 0;
+    while (Terrain::prepareWindStep() && steps < 10000) {
+        ++steps;
+    }
+    EXPECT_GE(steps, 16) << "at least one wind of 16 frames, one frame a step";
+    const auto drawn = AnimationCollection::instance().getDefinition(wind);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->frames, 16);
+    EXPECT_EQ(lone.windAnimation(), wind);
+    EXPECT_TRUE(AnimationCollection::instance().getDefinition(middle.windAnimation()));
+}
