@@ -1,6 +1,7 @@
 #include "board/Grid.hpp"
 
 #include "actors/Animal.hpp"
+#include "art/board/BackgroundDrawer.hpp"
 #include "art/board/PlantDrawer.hpp"
 #include "art/kit/Canvas.hpp"
 #include "board/DumpTruck.hpp"
@@ -46,6 +47,26 @@ const std::string LEVEL_FILE_REPAIRED = "LEVEL FILE REPAIRED: ";
 // A level file is small, but its lists are not: more than this many animals on one
 // tile are dropped, as are repeats of an effect kind on a tile.
 constexpr int MOST_ANIMALS_A_TILE = 2;
+
+// The region whose side meadows frame the level: eight levels a region in the play order,
+// or by the number of a level the order does not hold ("17"), the woods for any other.
+BackgroundDrawer::Region regionOf(const std::string& levelName)
+{
+    using R = BackgroundDrawer::Region;
+    const auto& order = GameConstants::LEVEL_ORDER;
+    int index = -1;
+    if (const auto it = std::find(order.begin(), order.end(), levelName); it != order.end()) {
+        index = int(it - order.begin());
+    } else if (!levelName.empty() && levelName.size() <= 3 &&
+               std::all_of(levelName.begin(), levelName.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        index = std::stoi(levelName) - 1;
+    }
+    constexpr int LEVELS_A_REGION = 8;
+    if (index < LEVELS_A_REGION) {
+        return R::Forest;
+    }
+    return index < 2 * LEVELS_A_REGION ? R::Farmland : R::Town;
+}
 
 std::string at(const std::string& kind, int i, int j)
 {
@@ -118,6 +139,12 @@ void Grid::init(int columns, int rows)
             column.push_back(std::move(tile));
         }
     }
+    // The side meadows of the level's region lie over the backdrop with the board's ground.
+    const double scale = AnimationCollection::globalScale;
+    _margins = std::make_shared<platform::Bitmap>(BackgroundDrawer::margins(BackgroundDrawer::Region::Forest));
+    _margins->setPosition(-_checkerboard->x(), BackgroundDrawer::STATIC_Y * scale - _checkerboard->y());
+    _margins->setScale(scale);
+    _checkerboard->addChild(_margins);
     _checkerboard->setCacheAsBitmap(true);
 }
 
@@ -138,6 +165,9 @@ bool Grid::load(const LevelSave& record)
     _loading = true;
     clear();
     name = record.name;
+    if (_margins) {
+        _margins->setBitmapData(BackgroundDrawer::margins(regionOf(name)));
+    }
     DumpTruck::instance()->setEnabled(record.dumpTruckEnabled);
     percentChangeForBrokenPipes = record.percentChangeForBrokenPipes;
     if (!std::isfinite(percentChangeForBrokenPipes)) {
@@ -373,6 +403,7 @@ void Grid::destroy()
     _endIndicator.reset();
     _startArrow.reset();
     _checkerboard.reset();
+    _margins.reset();
     tiles.clear();
     animals.clear();
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace platform {
+class Bitmap;
 class DisplayObjectContainer;
 }
 
@@ -125,6 +126,7 @@ private:
     std::shared_ptr<IndicatorPulseClip> _endIndicator;
     std::shared_ptr<MovieSprite> _startArrow;
     std::shared_ptr<MovieSprite> _checkerboard;
+    std::shared_ptr<platform::Bitmap> _margins;
     /// Set while a level loads: its terrain joins are worked out once at the end.
     bool _loading = false;
 };

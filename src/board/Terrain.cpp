@@ -111,7 +111,8 @@ std::string lookAnimation(const std::string& baseId, const std::optional<ArtReso
         return id;
     }
     auto& queue = sheetsInProgress();
-    auto started = std::find_if(queue.begin(), queue.end(), [&](const SheetInProgress& job) { return job.look->type == id; });
+    auto started =
+        std::find_if(queue.begin(), queue.end(), [&](const SheetInProgress& job) { return job.look->type == id; });
     if (started == queue.end()) {
         const auto base = cache.getDefinition(baseId);
         if (!base) {

@@ -1,10 +1,15 @@
 #include "kit/BoardKit.hpp"
 
+#include "art/board/BackgroundDrawer.hpp"
 #include "board/Terrain.hpp"
+#include "platform/display/Bitmap.hpp"
+#include "settings/GameConstants.hpp"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <vector>
 #include <string>
 
 using namespace zozizav;
@@ -136,4 +141,41 @@ TEST(TerrainLook, AFieldsWindIsDrawnAFrameAtATimeAfterTheLoad)
     EXPECT_EQ(drawn->frames, 16);
     EXPECT_EQ(lone.windAnimation(), wind);
     EXPECT_TRUE(AnimationCollection::instance().getDefinition(middle.windAnimation()));
+}
+
+TEST(TerrainLook, TheSideMeadowsAreTheLevelsRegions)
+{
+    using R = BackgroundDrawer::Region;
+    const std::vector<std::string> keptOrder = GameConstants::LEVEL_ORDER;
+    struct Case {
+        const char* name;
+        std::vector<std::string> order;
+        R region;
+    };
+    std::vector<std::string> order;
+    for (int n = 0; n < 24; ++n) {
+        order.push_back("level " + std::to_string(n));
+    }
+    const Case cases[] = {
+        {"03", {}, R::Forest},
+        {"12", {}, R::Farmland},
+        {"20", {}, R::Town},
+        {"my own level", {}, R::Forest},
+        {"level 9", order, R::Farmland},
+        {"level 23", order, R::Town},
+        {"17", order, R::Town},
+    };
+    for (const Case& c : cases) {
+        GameConstants::LEVEL_ORDER = c.order;
+        Board board;
+        LevelSave level = boardkit::emptyLevel();
+        level.name = c.name;
+        board.load(level);
+        // The side meadows lie on the board's ground, over its own picture.
+        const auto& ground = board.grid->checkerboard();
+        const auto margins = std::dynamic_pointer_cast<platform::Bitmap>(ground->getChildAt(ground->numChildren() - 1));
+        ASSERT_TRUE(margins) << c.name;
+        EXPECT_EQ(margins->bitmapData(), BackgroundDrawer::margins(c.region)) << c.name;
+    }
+    GameConstants::LEVEL_ORDER = keptOrder;
 }

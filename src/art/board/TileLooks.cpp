@@ -81,7 +81,8 @@ std::optional<ArtResource> TileLooks::still(std::string_view kind, int variant, 
         const unsigned wet = row->wetCorners;
         const WaterDrawer::Style style = WaterDrawer::styleFor(row->artClass);
         const unsigned seed = Rng::hash(row->artClass) ^ (unsigned(variant) * 0x9E3779B1u);
-        return DrawnClip::resource(name, 1, [wet, style, seed](Canvas& c, int) { WaterDrawer::draw(c, wet, style, seed); });
+        return DrawnClip::resource(name, 1,
+                                   [wet, style, seed](Canvas& c, int) { WaterDrawer::draw(c, wet, style, seed); });
     }
     if (const int which = numbered(kind, "TREE_", 4)) {
         return DrawnClip::resource(name, 1, [which, variant](Canvas& c, int) { tree(c, which, variant); });
