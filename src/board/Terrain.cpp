@@ -110,19 +110,19 @@ std::string lookAnimation(const std::string& baseId, const std::optional<ArtReso
     if (cache.getDefinition(id)) {
         return id;
     }
+    // One already under way is finished rather than begun again.
     auto& queue = sheetsInProgress();
-    auto started =
+    const auto started =
         std::find_if(queue.begin(), queue.end(), [&](const SheetInProgress& job) { return job.look->type == id; });
-    if (started == queue.end()) {
-        const auto base = cache.getDefinition(baseId);
-        if (!base) {
-            return baseId;
-        }
-        queue.push_front(startSheet(*base, *art));
-        started = queue.begin();
+    SheetInProgress job;
+    if (started != queue.end()) {
+        job = std::move(*started);
+        queue.erase(started);
+    } else if (const auto base = cache.getDefinition(baseId)) {
+        job = startSheet(*base, *art);
+    } else {
+        return baseId;
     }
-    SheetInProgress job = std::move(*started);
-    queue.erase(started);
     while (job.paintNext()) {
     }
     return cache.getDefinition(id) ? id : baseId;
