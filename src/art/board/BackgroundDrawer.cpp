@@ -408,8 +408,9 @@ void gardenPath(Canvas& c, double x, double y0, double y1, Rng& rng)
     }
 }
 
-// What stands in the side meadows of each region, clear of the nodding flowers, the
-// butterflies' flights and the ground where the farmer and the boss stand.
+// What stands in the side meadows of each region. It keeps clear of what the play
+// screen shows there: the farmer's gauge (left, y 325 to 415 here) and the boss's
+// budget (right, y 370 to 415), and the farmer and the boss themselves below y 490.
 void dressing(Canvas& c, BackgroundDrawer::Region region)
 {
     using R = BackgroundDrawer::Region;
@@ -418,43 +419,40 @@ void dressing(Canvas& c, BackgroundDrawer::Region region)
     case R::Forest:
         place(c, -4, 86, 1.7, [](Canvas& k) { PlantDrawer::tree(k, 1); });
         place(c, 912, 80, 1.75, [](Canvas& k) { PlantDrawer::tree(k, 3); });
-        place(c, 58, 168, 1.35, [](Canvas& k) { PlantDrawer::tree(k, 2); });
+        place(c, 58, 166, 1.3, [](Canvas& k) { PlantDrawer::tree(k, 2); });
         place(c, 880, 196, 1.25, [](Canvas& k) { PlantDrawer::tree(k, 2); });
-        place(c, -20, 232, 1.2, [](Canvas& k) { PlantDrawer::tree(k, 2); });
-        place(c, 70, 330, 1.0, [](Canvas& k) { PlantDrawer::bush(k, 3); });
-        place(c, 930, 372, 1.0, [](Canvas& k) { PlantDrawer::bush(k, 1); });
-        place(c, 955, 250, 1.3, [](Canvas& k) { PlantDrawer::tree(k, 1); });
-        log(c, 20, 505, 70);
-        log(c, 920, 500, 62);
-        place(c, 100, 478, 1.6, [](Canvas& k) { mushrooms(k, 0, 0); });
-        place(c, 905, 462, 1.5, [](Canvas& k) { mushrooms(k, 0, 0); });
-        fern(c, 22, 392, 22, rng);
-        fern(c, 130, 262, 18, rng);
-        fern(c, 1004, 446, 20, rng);
-        stone(c, 112, 530, 8);
-        stone(c, 1002, 520, 6);
+        place(c, -20, 232, 1.15, [](Canvas& k) { PlantDrawer::tree(k, 2); });
+        place(c, 70, 252, 1.0, [](Canvas& k) { PlantDrawer::bush(k, 3); });
+        place(c, 955, 248, 1.25, [](Canvas& k) { PlantDrawer::tree(k, 1); });
+        fern(c, 132, 268, 16, rng);
+        fern(c, 890, 330, 17, rng);
+        log(c, 22, 440, 66);
+        log(c, 918, 446, 60);
+        place(c, 104, 468, 1.5, [](Canvas& k) { mushrooms(k, 0, 0); });
+        place(c, 900, 474, 1.4, [](Canvas& k) { mushrooms(k, 0, 0); });
+        fern(c, 10, 478, 16, rng);
+        stone(c, 128, 440, 6);
+        stone(c, 1008, 474, 6);
         break;
     case R::Farmland:
         place(c, -6, 86, 1.6, [](Canvas& k) { PlantDrawer::tree(k, 4); });
         place(c, 918, 84, 1.6, [](Canvas& k) { PlantDrawer::tree(k, 1); });
-        fence(c, 16, 230, 346);
-        fence(c, 1010, 230, 346);
-        place(c, 40, 186, 1.2, [](Canvas& k) { PropDrawer::hayBales(k); });
-        place(c, 880, 200, 1.1, [](Canvas& k) { PropDrawer::hayBales(k); });
-        // A corner of a field on each side: four tiles of corn joined, soft where they end.
-        for (int k = 0; k < 4; ++k) {
-            const int i = k % 2, j = k / 2;
-            const unsigned same = (i == 0 ? 4u : 1u) | (j == 0 ? 8u : 2u);
-            place(c, 22 + i * 58.5, 398 + j * 58.5, 0.9, [k, same](Canvas& p) { PlantDrawer::corn(p, k, same); });
-            place(c, 890 + i * 58.5, 398 + j * 58.5, 0.9, [k, same](Canvas& p) { PlantDrawer::corn(p, 3 - k, same); });
-        }
+        fence(c, 16, 230, 288);
+        fence(c, 1010, 230, 288);
+        place(c, 40, 184, 1.2, [](Canvas& k) { PropDrawer::hayBales(k); });
+        place(c, 880, 196, 1.1, [](Canvas& k) { PropDrawer::hayBales(k); });
         for (int k = 0; k < 3; ++k) {
-            sunflower(c, 30 + k * 11, 350 - (k % 2) * 4, 26 + k * 3);
-            sunflower(c, 950 + k * 12, 356 - (k % 2) * 5, 24 + k * 4);
+            sunflower(c, 40 + k * 11, 308 - (k % 2) * 4, 26 + k * 3);
+            sunflower(c, 950 + k * 12, 352 - (k % 2) * 5, 24 + k * 4);
         }
-        pumpkin(c, 118, 548, 8);
-        pumpkin(c, 100, 556, 6);
-        pumpkin(c, 900, 552, 7.5);
+        pumpkin(c, 116, 300, 7);
+        pumpkin(c, 908, 340, 6.5);
+        // The end of a field on each side: two tiles of corn joined, soft where it ends.
+        for (int i = 0; i < 2; ++i) {
+            const unsigned same = i == 0 ? 4u : 1u;
+            place(c, 22 + i * 58.5, 424, 0.9, [i, same](Canvas& p) { PlantDrawer::corn(p, 1 + i, same); });
+            place(c, 890 + i * 58.5, 424, 0.9, [i, same](Canvas& p) { PlantDrawer::corn(p, 3 - i, same); });
+        }
         break;
     case R::Town:
         place(c, -6, 84, 1.55, [](Canvas& k) { PlantDrawer::tree(k, 3); });
@@ -465,15 +463,14 @@ void dressing(Canvas& c, BackgroundDrawer::Region region)
             place(c, k * 62 - 2, 262, 1, [](Canvas& p) { PlantDrawer::bush(p, 4); });
             place(c, 884 + k * 62, 262, 1, [](Canvas& p) { PlantDrawer::bush(p, 4); });
         }
-        flowerBed(c, 14, 352, 110, rng);
-        flowerBed(c, 24, 368, 90, rng);
-        flowerBed(c, 898, 356, 110, rng);
-        flowerBed(c, 906, 372, 92, rng);
-        lamp(c, 128, 470);
-        lamp(c, 896, 470);
-        place(c, 40, 440, 0.8, [](Canvas& k) { PropDrawer::mailbox(k); });
-        gardenPath(c, 985, 410, 560, rng);
-        gardenPath(c, 60, 500, 560, rng);
+        flowerBed(c, 898, 330, 110, rng);
+        flowerBed(c, 906, 346, 92, rng);
+        flowerBed(c, 8, 444, 104, rng);
+        flowerBed(c, 16, 460, 86, rng);
+        lamp(c, 134, 476);
+        lamp(c, 892, 476);
+        place(c, 920, 428, 0.8, [](Canvas& k) { PropDrawer::mailbox(k); });
+        gardenPath(c, 1000, 424, 490, rng);
         break;
     }
 }
