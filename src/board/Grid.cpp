@@ -1,6 +1,9 @@
 #include "board/Grid.hpp"
 
 #include "actors/Animal.hpp"
+#include "art/board/BackgroundDrawer.hpp"
+#include "art/board/PlantDrawer.hpp"
+#include "art/kit/Canvas.hpp"
 #include "board/DumpTruck.hpp"
 #include "board/FlowController.hpp"
 #include "board/IndicatorPulseClip.hpp"
@@ -45,6 +48,26 @@ const std::string LEVEL_FILE_REPAIRED = "LEVEL FILE REPAIRED: ";
 // tile are dropped, as are repeats of an effect kind on a tile.
 constexpr int MOST_ANIMALS_A_TILE = 2;
 
+// The region whose side meadows frame the level: eight levels a region in the play order,
+// or by the number of a level the order does not hold ("17"), the woods for any other.
+BackgroundDrawer::Region regionOf(const std::string& levelName)
+{
+    using R = BackgroundDrawer::Region;
+    const auto& order = GameConstants::LEVEL_ORDER;
+    int index = -1;
+    if (const auto it = std::find(order.begin(), order.end(), levelName); it != order.end()) {
+        index = int(it - order.begin());
+    } else if (!levelName.empty() && levelName.size() <= 3 &&
+               std::all_of(levelName.begin(), levelName.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        index = std::stoi(levelName) - 1;
+    }
+    constexpr int LEVELS_A_REGION = 8;
+    if (index < LEVELS_A_REGION) {
+        return R::Forest;
+    }
+    return index < 2 * LEVELS_A_REGION ? R::Farmland : R::Town;
+}
+
 std::string at(const std::string& kind, int i, int j)
 {
     return kind + " " + std::to_string(i) + " " + std::to_string(j);
@@ -63,7 +86,7 @@ bool hasPiece(const Tile& tile) { return tile.pipe && tile.pipe->type != PipeTyp
 } // namespace
 
 Grid::Grid() = default;
-Grid::~Grid() = default;
+Grid::~Grid() { forgetTerrainCalls(); }
 
 void Grid::init(int columns, int rows)
 {
@@ -90,9 +113,11 @@ void Grid::init(int columns, int rows)
             tile->tileJ = j;
             useAsStage->addChild(tile);
 
-            squares.beginFill((i + j) % 2 == 1 ? GameConstants::CHECKER_ONE : GameConstants::CHECKER_TWO);
-            squares.drawRect(cornerX, cornerY, side, side);
-            squares.endFill();
+            // Each square its own faint grass, picked by its cell, so that bare ground is not a flat tint.
+            const Canvas placed = Canvas(squares).translated(cornerX, cornerY);
+            Canvas ground = placed.scaled(side / 65, side / 65);
+            PlantDrawer::ground(ground, (i + j) % 2 == 1 ? GameConstants::CHECKER_ONE : GameConstants::CHECKER_TWO,
+                                0x6A09E667u ^ std::uint32_t(i * 7919 + j * 104729));
 
             auto pipe = std::make_shared<Pipe>();
             pipe->setTile(tile);
@@ -102,12 +127,24 @@ void Grid::init(int columns, int rows)
 
             auto terrain = std::make_shared<Terrain>();
             terrain->setPosition(cornerX, cornerY);
+            terrain->setCell(i, j);
+            terrain->kindChanged = [this, i, j](Terrain&) {
+                if (!_loading) {
+                    refreshTerrainJoins(i, j);
+                }
+            };
             useAsStage->addChild(terrain);
             tile->terrain = terrain;
 
             column.push_back(std::move(tile));
         }
     }
+    // The side meadows of the level's region lie over the backdrop with the board's ground.
+    const double scale = AnimationCollection::globalScale;
+    _margins = std::make_shared<platform::Bitmap>(BackgroundDrawer::margins(BackgroundDrawer::Region::Forest));
+    _margins->setPosition(-_checkerboard->x(), BackgroundDrawer::STATIC_Y * scale - _checkerboard->y());
+    _margins->setScale(scale);
+    _checkerboard->addChild(_margins);
     _checkerboard->setCacheAsBitmap(true);
 }
 
@@ -125,8 +162,12 @@ bool Grid::load(const LevelSave& record)
         return false;
     }
 
+    _loading = true;
     clear();
     name = record.name;
+    if (_margins) {
+        _margins->setBitmapData(BackgroundDrawer::margins(regionOf(name)));
+    }
     DumpTruck::instance()->setEnabled(record.dumpTruckEnabled);
     percentChangeForBrokenPipes = record.percentChangeForBrokenPipes;
     if (!std::isfinite(percentChangeForBrokenPipes)) {
@@ -143,6 +184,16 @@ bool Grid::load(const LevelSave& record)
             if (terrain != TerrainTypes::NONE && !TerrainSets::isIn(TerrainSets::ALL_TYPES, terrain)) {
                 platform::trace(LEVEL_DATA_ERROR + "Terrain type doesn't exist: " + at(terrain, i, j));
             } else {
+                // The joins first, so that the look is drawn once, for its real neighbours.
+                unsigned same = 0;
+                const int steps[4][2] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+                for (int side = 0; side < 4; ++side) {
+                    const int ni = i + steps[side][0], nj = j + steps[side][1];
+                    if (!getTileByIndex(ni, nj) || cell(record.terrainTypes, ni, nj, TerrainTypes::NONE) == terrain) {
+                        same |= 1u << side;
+                    }
+                }
+                tile->terrain->setSameSides(same);
                 tile->terrain->setType(terrain);
             }
             if (terrain == TerrainTypes::CORN) {
@@ -154,6 +205,16 @@ bool Grid::load(const LevelSave& record)
                 tile->setPipe(PipeTypes::NONE, false);
             } else {
                 tile->setPipe(piece, false);
+            }
+        }
+    }
+
+    _loading = false;
+    refreshTerrainJoins();
+    if (allowWindEffect) {
+        for (const auto& column : tiles) {
+            for (const auto& tile : column) {
+                tile->terrain->prepareWind();
             }
         }
     }
@@ -285,14 +346,64 @@ void Grid::clear()
     name.clear();
 }
 
+void Grid::forgetTerrainCalls()
+{
+    for (const auto& column : tiles) {
+        for (const auto& tile : column) {
+            if (tile && tile->terrain) {
+                tile->terrain->kindChanged = nullptr;
+            }
+        }
+    }
+}
+
+void Grid::refreshTerrainJoins(int i, int j)
+{
+    static constexpr int STEP[4][2] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+    const auto join = [this](int ti, int tj) {
+        const auto tile = getTileByIndex(ti, tj);
+        if (!tile || !tile->terrain) {
+            return;
+        }
+        Terrain& terrain = *tile->terrain;
+        if (!terrain.joinsNeighbours()) {
+            return;
+        }
+        // The board's edge counts as more of the same: the field runs on under the frame.
+        unsigned same = 0;
+        for (int side = 0; side < 4; ++side) {
+            const auto next = getTileByIndex(ti + STEP[side][0], tj + STEP[side][1]);
+            if (!next || (next->terrain && next->terrain->type == terrain.type)) {
+                same |= 1u << side;
+            }
+        }
+        terrain.setSameSides(same);
+    };
+    join(i, j);
+    for (const auto& step : STEP) {
+        join(i + step[0], j + step[1]);
+    }
+}
+
+void Grid::refreshTerrainJoins()
+{
+    for (int i = 0; i < tileWidth; ++i) {
+        for (int j = 0; j < tileHeight; ++j) {
+            refreshTerrainJoins(i, j);
+        }
+    }
+}
+
 void Grid::destroy()
 {
+    forgetTerrainCalls();
     startTile.reset();
     endTile.reset();
     _startIndicator.reset();
     _endIndicator.reset();
     _startArrow.reset();
     _checkerboard.reset();
+    _margins.reset();
     tiles.clear();
     animals.clear();
 }
@@ -456,6 +567,8 @@ void Grid::refreshEndTileIndicator()
 
 void Grid::update()
 {
+    // The corn's wind is drawn a frame at a time while the level plays.
+    Terrain::prepareWindStep();
     if (_startIndicator) {
         _startIndicator->update();
     }

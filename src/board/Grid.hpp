@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace platform {
+class Bitmap;
 class DisplayObjectContainer;
 }
 
@@ -116,11 +117,18 @@ private:
                                                                     const Tile& tile) const;
     void loadAnimals(const LevelSave& record);
     void loadEffects(const LevelSave& record);
+    /// Tells each terrain around column i, row j (and that one) which neighbours share its kind.
+    void refreshTerrainJoins(int i, int j);
+    void refreshTerrainJoins();
+    void forgetTerrainCalls();
 
     std::shared_ptr<IndicatorPulseClip> _startIndicator;
     std::shared_ptr<IndicatorPulseClip> _endIndicator;
     std::shared_ptr<MovieSprite> _startArrow;
     std::shared_ptr<MovieSprite> _checkerboard;
+    std::shared_ptr<platform::Bitmap> _margins;
+    /// Set while a level loads: its terrain joins are worked out once at the end.
+    bool _loading = false;
 };
 
 } // namespace zozizav

@@ -50,7 +50,9 @@ void WindOnCorn::startWave()
 {
     _started = true;
     showCorn(false);
-    playAnimation(EffectAnimations::WIND_ON_CORN);
+    // The wind bends the tile's own corn, not a field of another look.
+    const auto home = tile();
+    playAnimation(home && home->terrain ? home->terrain->windAnimation() : EffectAnimations::WIND_ON_CORN);
     alignClip(MovieSpriteAlignment::CENTER);
 }
 

@@ -11,4 +11,26 @@ PipeText::PipeText(int fontId) : EmbeddedText(fontId)
     setSize(static_cast<int>(DEFAULT_SIZE * AnimationCollection::globalScale));
 }
 
+void PipeText::setSize(int size)
+{
+    EmbeddedText::setSize(size);
+    if (defaultTextFormat().font != TURNPIKE) {
+        return;
+    }
+    platform::TextFormat later = defaultTextFormat();
+    later.letterSpacing = condensedSpacing(size);
+    setDefaultTextFormat(later);
+    platform::TextFormat present = textFormat();
+    present.letterSpacing = later.letterSpacing;
+    setTextFormat(present);
+}
+
+double PipeText::condensedSpacing(int size)
+{
+    if (size <= 10) {
+        return size * 0.1;
+    }
+    return size < 14 ? size * 0.065 : 0;
+}
+
 } // namespace zozizav

@@ -32,6 +32,14 @@ public:
     static constexpr int DEFAULT_SIZE = 12;
 
     explicit PipeText(int fontId = NONE);
+
+    /// As EmbeddedText's; below 14 px the tall poster face also opens its letters a
+    /// little (about a tenth of the size at 10 px and under), where its bold strokes
+    /// would otherwise run together.
+    void setSize(int size);
+
+    /// The extra space between letters of the poster face at a size, in pixels.
+    [[nodiscard]] static double condensedSpacing(int size);
 };
 
 } // namespace zozizav

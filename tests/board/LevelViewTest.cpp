@@ -162,7 +162,19 @@ std::uint32_t rgb(const platform::BitmapData& image, double x, double y)
     return image.getPixel32(int(x), int(y)) & 0xFFFFFF;
 }
 
-/// How many of the tile's pixels (on a grid of 5) differ from its checker colour.
+/// Whether a pixel is more than the faint grass of bare ground away from the checker colour.
+bool offChecker(std::uint32_t pixel, std::uint32_t checker)
+{
+    for (const int shift : {0, 8, 16}) {
+        if (std::abs(int(pixel >> shift & 0xFF) - int(checker >> shift & 0xFF)) > 34) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// How many of the tile's pixels (on a grid of 5) differ from its checker colour by more
+/// than the grass drawn on bare ground.
 int coveredPixels(const platform::BitmapData& image, int i, int j)
 {
     const double side = PlatformSettings::TILE_WIDTH;
@@ -172,7 +184,7 @@ int coveredPixels(const platform::BitmapData& image, int i, int j)
     int covered = 0;
     for (int dy = 2; dy < side; dy += 5) {
         for (int dx = 2; dx < side; dx += 5) {
-            covered += int(rgb(image, x + dx, y + dy) != checker);
+            covered += int(offChecker(rgb(image, x + dx, y + dy), checker));
         }
     }
     return covered;

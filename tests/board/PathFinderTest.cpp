@@ -238,6 +238,7 @@ TEST(PathFinder, ShowsPathsOnThePlayScreen)
         return image->getPixel32(int(tile.centerX()), int(tile.centerY())) & 0xFFFFFF;
     };
     const std::uint32_t bare = tint(1, 0);
+    const std::uint32_t bareAt22 = tint(2, 2);
 
     PathFinder::showPath({level.board.tilePtr(2, 2)});
     EXPECT_EQ(level.board.state->numChildren(), before + 1);
@@ -249,7 +250,7 @@ TEST(PathFinder, ShowsPathsOnThePlayScreen)
     PathFinder::debug = true;
     const auto path = level.finder->pathTo(level.board.tile(0, 0), level.board.tile(2, 0), acceptAll);
     EXPECT_EQ(level.board.state->numChildren(), before + 3);
-    EXPECT_EQ(tint(2, 2), tint(3, 3)) << "the old overlay is gone";
+    EXPECT_EQ(tint(2, 2), bareAt22) << "the old overlay is gone";
     EXPECT_GT(tint(0, 0) >> 8 & 0xFF, 0xA0u) << "green first";
     EXPECT_LT(tint(1, 0), bare) << "black between";
     EXPECT_GT(tint(2, 0) & 0xFF, 0x80u) << "blue last";

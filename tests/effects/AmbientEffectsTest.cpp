@@ -95,7 +95,7 @@ TEST(Wind, TheCornGivesWayToTheWaveAfterItsDelayAndComesBack)
     board.host.step(1);
     EXPECT_TRUE(wind->isBlowing()) << "thirty frames after the corner tile";
     EXPECT_FALSE(board.tile(3, 0).terrain->visible());
-    EXPECT_EQ(wind->animation(), "wheatsectionblowing");
+    EXPECT_EQ(wind->animation(), board.tile(3, 0).terrain->windAnimation()) << "the wind of the tile's own corn";
     EXPECT_EQ(wind->x(), board.tile(3, 0).centerX());
 
     board.host.step(15);

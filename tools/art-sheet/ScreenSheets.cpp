@@ -153,6 +153,8 @@ std::shared_ptr<platform::TextField> label(const std::string& s, double size, st
     format.color = colour;
     format.bold = bold && face == platform::Fonts::SYSTEM;
     format.font = face;
+    // As the game's text sets the poster face.
+    format.letterSpacing = face == PipeText::TURNPIKE ? PipeText::condensedSpacing(int(size)) : 0;
     if (centred) {
         format.align = platform::TextAlign::Center;
     }
@@ -289,6 +291,7 @@ public:
             field->setMultiline(true);
             field->setWordWrap(true);
             field->setHeight(size * 6);
+            field->setText(s); // laid out again, wrapped
         }
         _root->addChild(field);
     }

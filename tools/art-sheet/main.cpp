@@ -11,6 +11,7 @@
 #include "SampleBoard.hpp"
 
 #include "art/ArtFamilies.hpp"
+#include "art/board/BackgroundDrawer.hpp"
 #include "art/board/BoardArt.hpp"
 #include "art/kit/ArtFrames.hpp"
 #include "collections/FillCollection.hpp"
@@ -287,6 +288,24 @@ std::size_t sheetBytes(const AnimationConfig& source, const ArtResource& art, in
     return 0; // a live clip keeps no sheet
 }
 
+// The side meadows of the three regions, each over the shared backdrop, at half size.
+void writeMargins(const std::string& path)
+{
+    using Region = BackgroundDrawer::Region;
+    const int w = BackgroundDrawer::WIDTH / 2, h = BackgroundDrawer::HEIGHT / 2;
+    platform::BitmapData sheet(3 * w, h, false, 0xFFFFFFFF);
+    int k = 0;
+    for (const Region region : {Region::Forest, Region::Farmland, Region::Town}) {
+        const platform::Matrix at{0.5, 0, 0, 0.5, double(k * w), 0};
+        sheet.draw(*std::make_shared<platform::Bitmap>(BackgroundDrawer::staticPicture()), &at);
+        sheet.draw(*std::make_shared<platform::Bitmap>(BackgroundDrawer::margins(region)), &at);
+        ++k;
+    }
+    if (platform::writePng(sheet, path)) {
+        std::printf("wrote %s\n", path.c_str());
+    }
+}
+
 } // namespace
 
 constexpr const char* USAGE = "usage: art-sheet OUT_DIR [--config FILE] [--only ID,ID... [--zoom N]]\n"
@@ -443,6 +462,7 @@ int main(int argc, char** argv)
         }
         return ArtFrames::render(*item.art, index, cell);
     });
+    writeMargins(out + "/board-margins.png");
     ActorSheets::write(out);
     CharacterSheets::render(out);
     ScreenSheets::render(out, resolve);

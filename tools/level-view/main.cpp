@@ -151,7 +151,10 @@ private:
     {
         for (const auto& child : container.childList()) {
             if (const auto* sprite = dynamic_cast<const MovieSprite*>(child.get())) {
-                ids.insert(sprite->animation());
+                // A tile's own look ("WATER_3~2~15") is drawn from its kind's definition.
+                const std::string id = sprite->animation();
+                ids.insert(id);
+                ids.insert(id.substr(0, id.find('~')));
             }
             if (const auto* nested = dynamic_cast<const platform::DisplayObjectContainer*>(child.get())) {
                 collect(*nested, ids);

@@ -3,6 +3,7 @@
 #include "art/board/BoardKit.hpp"
 #include "art/board/Palette.hpp"
 #include "art/board/PlantDrawer.hpp"
+#include "art/board/PropDrawer.hpp"
 #include "art/kit/Colour.hpp"
 #include "art/kit/DrawnClip.hpp"
 #include "art/kit/Rng.hpp"
@@ -12,6 +13,7 @@
 #include "platform/display/Shape.hpp"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace zozizav {
@@ -73,11 +75,14 @@ void fence(Canvas& c, double x, double y0, double y1)
     for (double y = y0; y <= y1; y += 58) {
         BoardKit::softShadow(c, x + 3, y + 36, 7, 3, 0.35);
         c.line(1.3, Palette::INK);
-        c.linear({{Palette::BARK, 1, 0}, {Palette::BARK_DARK, 1, 0.7}, {Palette::BARK_DARK, 1, 1}}, {x - 4, 0},
-                 {x + 4, 0});
+        // Solid posts: flat wood with a shaded side, so that none reads as a hollow outline.
+        c.fill(Palette::BARK);
         c.polygon({{x - 3.5, y + 36}, {x - 3.5, y + 2}, {x, y - 1}, {x + 3.5, y + 2}, {x + 3.5, y + 36}});
         c.end();
         c.noLine();
+        c.fill(Palette::BARK_DARK);
+        c.polygon({{x + 0.8, y + 35.4}, {x + 0.8, y + 0.6}, {x + 2.9, y + 2.2}, {x + 2.9, y + 35.4}});
+        c.end();
         c.line(1, Palette::BARK_LIGHT, 0.8);
         c.moveTo(x - 2.2, y + 3);
         c.lineTo(x - 2.2, y + 34);
@@ -161,25 +166,6 @@ void meadow(Canvas& c)
         c.end();
     }
 
-    // Fences down the outer edges, trees and bushes at the top of each side, stones lower down.
-    fence(c, 16, 230, 460);
-    fence(c, 1010, 230, 460);
-    Canvas left = c.translated(-4, 86).scaled(1.7, 1.7);
-    PlantDrawer::tree(left, 1);
-    Canvas right = c.translated(912, 80).scaled(1.75, 1.75);
-    PlantDrawer::tree(right, 3);
-    Canvas b1 = c.translated(70, 190);
-    PlantDrawer::bush(b1, 3);
-    Canvas b2 = c.translated(872, 205);
-    PlantDrawer::bush(b2, 2);
-    Canvas b3 = c.translated(40, 380);
-    PlantDrawer::bush(b3, 1);
-    Canvas b4 = c.translated(930, 370);
-    PlantDrawer::bush(b4, 6);
-    stone(c, 112, 470, 9);
-    stone(c, 126, 479, 6);
-    stone(c, 905, 478, 8);
-
     // Grass tufts and wildflowers all over the meadow.
     for (int i = 0; i < 900; ++i) {
         const double x = rng.range(0, 1024), y = rng.range(92, 752);
@@ -200,11 +186,308 @@ void meadow(Canvas& c)
             flower(c, x + rng.range(-12, 12), y + rng.range(-8, 8), rng.range(1.3, 2), petal);
         }
     }
-    // The HUD bar casts a shadow over the top of the meadow.
-    c.linear({{0x000000, 0.45, 0}, {0x000000, 0, 1}}, {0, 86}, {0, 118});
-    c.rect(0, 0, 1024, 118);
+    // The HUD bar casts a shadow just below its edge (the bar itself covers the meadow above).
+    c.linear({{0x000000, 0.4, 0}, {0x000000, 0, 1}}, {0, 86}, {0, 118});
+    c.rect(0, 86, 1024, 32);
     c.end();
 }
+
+void place(Canvas& c, double x, double y, double scale, const std::function<void(Canvas&)>& draw)
+{
+    Canvas at = c.translated(x, y).scaled(scale, scale);
+    draw(at);
+}
+
+void log(Canvas& c, double x, double y, double length)
+{
+    const double r = 8;
+    BoardKit::softShadow(c, x + length / 2 + 3, y + r, length * 0.62, 5, 0.45);
+    c.line(1.5, Palette::INK);
+    c.linear({{Palette::BARK_LIGHT, 1, 0}, {Palette::BARK, 1, 0.45}, {Palette::BARK_DARK, 1, 1}}, {0, y - r},
+             {0, y + r});
+    c.moveTo(x, y - r);
+    c.lineTo(x + length, y - r);
+    c.lineTo(x + length, y + r);
+    c.lineTo(x, y + r);
+    c.cubicTo(x - r * 0.6, y + r, x - r * 0.6, y - r, x, y - r);
+    c.end();
+    // The cut end with its rings.
+    c.radial({{0xE2C49A, 1, 0}, {0xC9A27A, 1, 0.7}, {0x9C7650, 1, 1}}, {x + length, y}, r * 0.6, r);
+    c.ellipse(x + length, y, r * 0.6, r);
+    c.end();
+    c.noLine();
+    c.line(0.7, Palette::BARK_DARK, 0.7);
+    c.ellipse(x + length, y, r * 0.35, r * 0.6);
+    c.ellipse(x + length, y, r * 0.15, r * 0.25);
+    c.line(0.9, Palette::BARK_DARK, 0.8);
+    for (int k = 0; k < 3; ++k) {
+        const double gy = y - r * 0.5 + k * r * 0.5;
+        c.moveTo(x + 4 + k * 5, gy);
+        c.cubicTo(x + length * 0.4, gy - 1, x + length * 0.7, gy + 1, x + length - 6, gy);
+    }
+    c.noLine();
+    // Moss along the top and a sprig growing out of it.
+    c.fill(Palette::LEAF, 0.85);
+    c.ellipse(x + length * 0.3, y - r + 1, length * 0.2, 3);
+    c.fill(Palette::LEAF_LIGHT, 0.7);
+    c.ellipse(x + length * 0.27, y - r, length * 0.1, 1.4);
+    c.end();
+}
+
+void mushrooms(Canvas& c, double x, double y)
+{
+    for (int k = 0; k < 3; ++k) {
+        const double mx = x + k * 6 - (k == 2 ? 9 : 0), my = y + (k == 1 ? 3 : 0), r = k == 1 ? 3 : 4;
+        c.fill(0xF1E6CC);
+        c.rect(mx - 1, my - 1, 2, 5);
+        c.end();
+        c.line(0.9, Palette::INK);
+        c.fill(0xC8402C);
+        c.moveTo(mx - r, my);
+        c.curveTo(mx - r, my - r * 1.3, mx + r, my - r * 1.3);
+        c.lineTo(mx + r, my);
+        c.lineTo(mx - r, my);
+        c.end();
+        c.noLine();
+        c.fill(0xFFFFFF);
+        c.circle(mx - r * 0.35, my - r * 0.55, 0.7);
+        c.circle(mx + r * 0.4, my - r * 0.45, 0.6);
+        c.end();
+    }
+}
+
+void fern(Canvas& c, double x, double y, double size, Rng& rng)
+{
+    for (int f = 0; f < 5; ++f) {
+        const double a = -PI / 2 + (f - 2) * 0.5 + rng.range(-0.1, 0.1);
+        const double tx = x + std::cos(a) * size, ty = y + std::sin(a) * size * 0.8;
+        c.line(2.2, Palette::PINE_DARK);
+        c.moveTo(x, y);
+        c.curveTo(x + (tx - x) * 0.5, y + (ty - y) * 0.7 - 3, tx, ty);
+        c.line(1.1, Palette::LEAF_LIGHT, 0.8);
+        c.moveTo(x, y);
+        c.curveTo(x + (tx - x) * 0.5, y + (ty - y) * 0.7 - 3, tx, ty);
+        for (int l = 1; l < 5; ++l) {
+            const double t = l / 5.0, lx = x + (tx - x) * t, ly = y + (ty - y) * t;
+            c.line(1.2, Palette::LEAF, 0.9);
+            c.moveTo(lx, ly);
+            c.lineTo(lx - 3 * (1 - t), ly - 2);
+            c.moveTo(lx, ly);
+            c.lineTo(lx + 3 * (1 - t), ly - 2);
+        }
+    }
+    c.noLine();
+}
+
+void sunflower(Canvas& c, double x, double y, double h)
+{
+    c.line(2, Palette::CORN_LEAF_DARK);
+    c.moveTo(x, y);
+    c.lineTo(x + 1, y - h);
+    c.noLine();
+    c.fill(Palette::CORN_LEAF);
+    c.ellipse(x - 4, y - h * 0.45, 4, 1.8);
+    c.ellipse(x + 4, y - h * 0.6, 4, 1.8);
+    c.end();
+    for (int p = 0; p < 10; ++p) {
+        const double a = p * 2 * PI / 10;
+        c.fill(p % 2 ? 0xF2B630 : 0xF7CF3E);
+        c.ellipse(x + 1 + std::cos(a) * 4.2, y - h + std::sin(a) * 4.2, 2.4, 2.4);
+        c.end();
+    }
+    c.fill(0x5A3A1A);
+    c.circle(x + 1, y - h, 2.8);
+    c.end();
+}
+
+void pumpkin(Canvas& c, double x, double y, double r)
+{
+    BoardKit::softShadow(c, x + 1, y + r * 0.7, r * 1.3, r * 0.45, 0.4);
+    c.line(1.1, Palette::INK);
+    c.radial({{0xF6A64A, 1, 0}, {0xE07A22, 1, 0.6}, {0xA24E12, 1, 1}}, {x - r * 0.3, y - r * 0.4}, r * 1.4, r * 1.2);
+    c.ellipse(x, y, r * 1.2, r);
+    c.end();
+    c.noLine();
+    c.line(0.8, 0xA24E12, 0.8);
+    c.moveTo(x - r * 0.4, y - r * 0.9);
+    c.curveTo(x - r * 0.6, y, x - r * 0.4, y + r * 0.9);
+    c.moveTo(x + r * 0.4, y - r * 0.9);
+    c.curveTo(x + r * 0.6, y, x + r * 0.4, y + r * 0.9);
+    c.line(1.6, Palette::CORN_LEAF_DARK);
+    c.moveTo(x, y - r);
+    c.lineTo(x + 1.5, y - r - 3);
+    c.noLine();
+}
+
+// A white picket fence seen from the front, running from x0 to x1 with its foot at y.
+void picketFence(Canvas& c, double x0, double x1, double y)
+{
+    BoardKit::softShadow(c, (x0 + x1) / 2 + 3, y + 2, (x1 - x0) / 2 + 4, 3, 0.35);
+    for (const double dy : {-8.0, -19.0}) {
+        c.line(1.1, Palette::INK);
+        c.fill(0xE9E4D6);
+        c.rect(x0, y + dy - 1.5, x1 - x0, 3);
+        c.end();
+        c.noLine();
+    }
+    for (double x = x0 + 2; x <= x1 - 6; x += 10) {
+        c.line(1.2, Palette::INK);
+        c.linear({{0xFFFFFF, 1, 0}, {0xF1EDE2, 1, 0.6}, {0xC9C2B0, 1, 1}}, {x, 0}, {x + 6.5, 0});
+        c.polygon({{x, y}, {x, y - 25}, {x + 3.25, y - 29}, {x + 6.5, y - 25}, {x + 6.5, y}});
+        c.end();
+        c.noLine();
+    }
+}
+
+void lamp(Canvas& c, double x, double y)
+{
+    BoardKit::softShadow(c, x + 3, y + 1, 8, 2.5, 0.4);
+    c.line(1.2, Palette::INK_METAL);
+    c.fill(0x3A4048);
+    c.rect(x - 1.6, y - 46, 3.2, 46);
+    c.rect(x - 4, y - 3, 8, 3);
+    c.end();
+    c.fill(0x2C3036);
+    c.polygon({{x - 6, y - 48}, {x + 6, y - 48}, {x + 3, y - 56}, {x - 3, y - 56}});
+    c.end();
+    c.noLine();
+    c.fill(0xFFE9A8);
+    c.rect(x - 3.5, y - 55, 7, 6);
+    c.end();
+}
+
+void flowerBed(Canvas& c, double x, double y, double w, Rng& rng)
+{
+    c.line(1.1, Palette::INK);
+    c.fill(Palette::SOIL);
+    c.ellipse(x + w / 2, y, w / 2, 7);
+    c.end();
+    c.noLine();
+    const std::uint32_t colours[] = {0xE8433A, 0xF7D75A, 0xF59AC3, 0xFFFFFF};
+    for (double fx = x + 5; fx < x + w - 4; fx += 5) {
+        const double fy = y + rng.range(-3, 3);
+        c.line(1.2, Palette::LEAF_DARK);
+        c.moveTo(fx, fy + 2);
+        c.lineTo(fx, fy - 3);
+        c.noLine();
+        c.fill(colours[rng.below(4)]);
+        c.ellipse(fx, fy - 4, 1.8, 2.2);
+        c.end();
+    }
+}
+
+// A garden path of gravel and flagstones winding down from y0 to y1 about x.
+void gardenPath(Canvas& c, double x, double y0, double y1, Rng& rng)
+{
+    std::vector<Point> left, right;
+    for (double y = y0; y <= y1; y += 6) {
+        const double cx = x + 6 * std::sin((y - y0) / 40);
+        left.push_back({cx - 12, y});
+        right.push_back({cx + 12, y});
+    }
+    std::vector<Point> band = left;
+    band.insert(band.end(), right.rbegin(), right.rend());
+    c.line(1.2, Palette::INK, 0.6);
+    c.fill(0xCDBE9E);
+    c.polygon(band);
+    c.end();
+    c.noLine();
+    for (double y = y0 + 6; y < y1 - 6; y += 13) {
+        const double cx = x + 6 * std::sin((y - y0) / 40);
+        for (const double side : {-1.0, 1.0}) {
+            const double sx = cx + side * 5 + rng.range(-1, 1), w = rng.range(4.5, 6), h = rng.range(4, 5.5);
+            c.fill(Palette::SHADOW, 0.25);
+            c.ellipse(sx + 0.8, y + 1.2, w, h);
+            c.end();
+            c.line(0.9, Palette::INK, 0.7);
+            c.fill(rng.next() < 0.5 ? 0xA29C8E : 0xB7B0A0);
+            c.ellipse(sx, y, w, h);
+            c.end();
+            c.noLine();
+        }
+    }
+}
+
+// What stands in the side meadows of each region. It keeps clear of what the play
+// screen shows there: the farmer's gauge (left, y 325 to 415 here) and the boss's
+// budget (right, y 370 to 415), and the farmer and the boss themselves below y 490.
+void dressing(Canvas& c, BackgroundDrawer::Region region)
+{
+    using R = BackgroundDrawer::Region;
+    Rng rng(region == R::Forest ? "forest margin" : region == R::Farmland ? "farm margin" : "town margin");
+    switch (region) {
+    case R::Forest:
+        place(c, -4, 86, 1.7, [](Canvas& k) { PlantDrawer::tree(k, 1); });
+        place(c, 912, 80, 1.75, [](Canvas& k) { PlantDrawer::tree(k, 3); });
+        place(c, 58, 166, 1.3, [](Canvas& k) { PlantDrawer::tree(k, 2); });
+        place(c, 880, 196, 1.25, [](Canvas& k) { PlantDrawer::tree(k, 2); });
+        place(c, -20, 232, 1.15, [](Canvas& k) { PlantDrawer::tree(k, 2); });
+        place(c, 70, 252, 1.0, [](Canvas& k) { PlantDrawer::bush(k, 3); });
+        place(c, 955, 248, 1.25, [](Canvas& k) { PlantDrawer::tree(k, 1); });
+        fern(c, 132, 268, 16, rng);
+        fern(c, 890, 330, 17, rng);
+        log(c, 22, 440, 66);
+        log(c, 918, 446, 60);
+        place(c, 104, 468, 1.5, [](Canvas& k) { mushrooms(k, 0, 0); });
+        place(c, 900, 474, 1.4, [](Canvas& k) { mushrooms(k, 0, 0); });
+        fern(c, 10, 478, 16, rng);
+        stone(c, 128, 440, 6);
+        stone(c, 1008, 474, 6);
+        break;
+    case R::Farmland:
+        place(c, -6, 86, 1.6, [](Canvas& k) { PlantDrawer::tree(k, 4); });
+        place(c, 918, 84, 1.6, [](Canvas& k) { PlantDrawer::tree(k, 1); });
+        fence(c, 16, 230, 288);
+        fence(c, 1010, 230, 288);
+        place(c, 40, 184, 1.2, [](Canvas& k) { PropDrawer::hayBales(k); });
+        place(c, 880, 196, 1.1, [](Canvas& k) { PropDrawer::hayBales(k); });
+        for (int k = 0; k < 3; ++k) {
+            sunflower(c, 40 + k * 11, 308 - (k % 2) * 4, 26 + k * 3);
+            sunflower(c, 950 + k * 12, 352 - (k % 2) * 5, 24 + k * 4);
+        }
+        pumpkin(c, 116, 300, 7);
+        pumpkin(c, 908, 340, 6.5);
+        // The end of a field on each side: two tiles of corn joined, soft where it ends.
+        for (int i = 0; i < 2; ++i) {
+            const unsigned same = i == 0 ? 4u : 1u;
+            place(c, 22 + i * 58.5, 424, 0.9, [i, same](Canvas& p) { PlantDrawer::corn(p, 1 + i, same); });
+            place(c, 890 + i * 58.5, 424, 0.9, [i, same](Canvas& p) { PlantDrawer::corn(p, 3 - i, same); });
+        }
+        break;
+    case R::Town:
+        place(c, -6, 84, 1.55, [](Canvas& k) { PlantDrawer::tree(k, 3); });
+        place(c, 915, 86, 1.55, [](Canvas& k) { PlantDrawer::tree(k, 4); });
+        picketFence(c, 0, 140, 236);
+        picketFence(c, 884, 1024, 236);
+        for (int k = 0; k < 2; ++k) {
+            place(c, k * 62 - 2, 262, 1, [](Canvas& p) { PlantDrawer::bush(p, 4); });
+            place(c, 884 + k * 62, 262, 1, [](Canvas& p) { PlantDrawer::bush(p, 4); });
+        }
+        flowerBed(c, 898, 330, 110, rng);
+        flowerBed(c, 906, 346, 92, rng);
+        flowerBed(c, 8, 444, 104, rng);
+        flowerBed(c, 16, 460, 86, rng);
+        lamp(c, 134, 476);
+        lamp(c, 892, 476);
+        place(c, 920, 428, 0.8, [](Canvas& k) { PropDrawer::mailbox(k); });
+        gardenPath(c, 1000, 424, 490, rng);
+        break;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<platform::BitmapData> BackgroundDrawer::margins(Region region)
+{
+    static std::shared_ptr<platform::BitmapData> pictures[3];
+    auto& picture = pictures[std::size_t(region)];
+    if (!picture || picture->isDisposed()) {
+        picture = DrawnClip::paint(WIDTH, HEIGHT, [region](Canvas& c, int) { dressing(c, region); });
+    }
+    return picture;
+}
+
+namespace {
 
 // The animated backdrop: the shared picture, and live butterflies and flowers over it.
 class MeadowClip final : public platform::MovieClip {

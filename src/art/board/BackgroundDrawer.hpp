@@ -1,6 +1,8 @@
 #pragma once
 // The play screen's backdrop: a meadow around a timber-framed plot where the
-// board lies, the same for every region. The static picture covers the
+// board lies, the same for every region, and what stands in the side meadows
+// of each region (woods, a farm's fences and crops, the village's gardens),
+// which the board lays over it. The static picture covers the
 // screen from y 16 down (1024 x 752); the animated one is the same meadow
 // from y 60 down with butterflies and nodding flowers, drawn live over the
 // shared picture rather than stored as frames.
@@ -26,9 +28,14 @@ public:
     static constexpr int ANIMATED_HEIGHT = 768 - ANIMATED_Y;
     static constexpr int ANIMATED_FRAMES = 24;
 
+    enum class Region { Forest, Farmland, Town };
+
     /// The static picture, painted on first use and shared.
     [[nodiscard]] static std::shared_ptr<platform::BitmapData> staticPicture();
     [[nodiscard]] static ArtResource staticResource();
+    /// The side meadows' things of a region, transparent elsewhere, in the static picture's
+    /// place and size; painted on first use and shared.
+    [[nodiscard]] static std::shared_ptr<platform::BitmapData> margins(Region region);
     [[nodiscard]] static ArtResource animatedResource();
 };
 

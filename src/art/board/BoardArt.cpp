@@ -9,6 +9,7 @@
 #include "art/board/PropDrawer.hpp"
 #include "art/board/RoadDrawer.hpp"
 #include "art/board/TileJoins.hpp"
+#include "art/board/TileLooks.hpp"
 #include "art/board/WaterDrawer.hpp"
 #include "art/kit/ArtTable.hpp"
 #include "art/kit/DrawnClip.hpp"
@@ -142,21 +143,11 @@ void addTerrain(ArtTable& lib)
     lib.add("treeswing", still("treeswing", [](Canvas& c, int) { PropDrawer::treeSwing(c); }));
     for (int i = 1; i <= 4; ++i) {
         const std::string cls = "tree0" + std::to_string(i);
-        // Each kind stands a little off the tile's middle at its own size, so that a forest
-        // of mixed kinds does not line up like an orchard.
-        struct Stance {
-            double dx, dy, scale;
-        };
-        constexpr Stance STANCES[] = {{-3, 1, 0.97}, {4, -1, 0.86}, {2, 2, 0.92}, {-4, 0, 0.88}};
-        const Stance at = STANCES[i - 1];
-        lib.add("TREE_" + std::to_string(i), still(cls, [i, at](Canvas& c, int) {
-            Canvas placed = c.translated(at.dx, at.dy).scaled(at.scale, at.scale, 32.5, 61);
-            PlantDrawer::tree(placed, i);
-        }));
+        lib.add("TREE_" + std::to_string(i), still(cls, [i](Canvas& c, int) { TileLooks::tree(c, i, 0); }));
     }
     for (int i = 1; i <= 6; ++i) {
         const std::string cls = "bush0" + std::to_string(i);
-        lib.add("BUSH_" + std::to_string(i), still(cls, [i](Canvas& c, int) { PlantDrawer::bush(c, i); }));
+        lib.add("BUSH_" + std::to_string(i), still(cls, [i](Canvas& c, int) { TileLooks::bush(c, i, 0); }));
     }
     lib.add("CornTerrainpng",
             DrawnClip::bitmap("CornTerrainpng", 65, 65, [](Canvas& c, int) { PlantDrawer::corn(c); }));
@@ -172,19 +163,7 @@ void addWaterAndRoads(ArtTable& lib)
         const std::string id = row.id, cls = row.artClass;
         const unsigned seed = Rng::hash(cls);
         if (row.kind == TileJoins::Kind::Water) {
-            using Style = WaterDrawer::Style;
-            Style style = Style::Open;
-            if (cls.starts_with("watersq") || cls.starts_with("waterstep")) {
-                style = Style::Square;
-            } else if (cls.starts_with("watercorneronly")) {
-                style = Style::Reeds;
-            } else if (cls == "watercrurvetopedgeleft") {
-                style = Style::BulgeLeft;
-            } else if (cls == "watercurvetopedgeright") {
-                style = Style::BulgeRight;
-            } else if (cls == "watersolidwithedge") {
-                style = Style::Pond;
-            }
+            const WaterDrawer::Style style = WaterDrawer::styleFor(cls);
             const unsigned wet = row.wetCorners;
             lib.add(id, still(cls, [wet, style, seed](Canvas& c, int) { WaterDrawer::draw(c, wet, style, seed); }));
             continue;

@@ -111,15 +111,16 @@ void PlantDrawer::crown(Canvas& c, const Clump* clumps, int count, std::uint32_t
     }
 }
 
-void PlantDrawer::tree(Canvas& c, int which)
+void PlantDrawer::tree(Canvas& c, int which, unsigned variant)
 {
+    const unsigned mix = variant * 0x9E37u;
     switch (which) {
     case 1: { // oak
         BoardKit::softShadow(c, 38, 57, 24, 7, 0.42);
         trunk(c, 31, 60, 32, 36, 4.2, 3, Palette::BARK_LIGHT, Palette::BARK_DARK);
         const Clump clumps[] = {{20, 32, 10}, {44, 31, 10}, {31, 22, 14}, {19, 19, 9.5}, {43, 17, 10},
                                 {31, 9.5, 8.5}, {25, 35, 8}, {38, 35, 8.5}};
-        crown(c, clumps, 8, Palette::LEAF_LIGHT, Palette::LEAF, Palette::LEAF_DARK, 0x0A11);
+        crown(c, clumps, 8, Palette::LEAF_LIGHT, Palette::LEAF, Palette::LEAF_DARK, 0x0A11 ^ mix);
         break;
     }
     case 2: { // pine
@@ -168,14 +169,14 @@ void PlantDrawer::tree(Canvas& c, int which)
         c.lineTo(25, 31);
         c.noLine();
         const Clump clumps[] = {{24, 26, 8}, {42, 22, 8.5}, {33, 14, 11}, {24, 11, 7}, {41, 9, 7}, {33, 27, 7}};
-        crown(c, clumps, 6, 0xC2DE6A, 0x86B542, 0x4E7E2A, 0xB1C4);
+        crown(c, clumps, 6, 0xC2DE6A, 0x86B542, 0x4E7E2A, 0xB1C4 ^ mix);
         break;
     }
     default: { // apple
         BoardKit::softShadow(c, 37, 57, 23, 6.5, 0.42);
         trunk(c, 32, 60, 32, 38, 3.6, 2.6, Palette::BARK_LIGHT, Palette::BARK_DARK);
         const Clump clumps[] = {{21, 29, 10}, {43, 29, 10}, {32, 19, 13}, {21, 16, 9}, {43, 15, 9}, {32, 32, 9}};
-        crown(c, clumps, 6, 0x9BD259, 0x4F9C3A, 0x25602A, 0xA991);
+        crown(c, clumps, 6, 0x9BD259, 0x4F9C3A, 0x25602A, 0xA991 ^ mix);
         const Point apples[] = {{22, 27}, {40, 22}, {30, 14}, {45, 31}, {17, 19}, {35, 30}, {27, 33}, {38, 11}};
         for (const Point& a : apples) {
             c.line(0.9, INK);
@@ -192,19 +193,20 @@ void PlantDrawer::tree(Canvas& c, int which)
     }
 }
 
-void PlantDrawer::bush(Canvas& c, int which)
+void PlantDrawer::bush(Canvas& c, int which, unsigned variant)
 {
+    const unsigned mix = variant * 0x9E37u;
     switch (which) {
     case 1: {
         BoardKit::softShadow(c, 35, 53, 21, 6, 0.4);
         const Clump clumps[] = {{22, 42, 10}, {42, 42, 10}, {32, 33, 12}, {32, 45, 9}};
-        crown(c, clumps, 4, Palette::LEAF_LIGHT, Palette::LEAF, Palette::LEAF_DARK, 0xB001);
+        crown(c, clumps, 4, Palette::LEAF_LIGHT, Palette::LEAF, Palette::LEAF_DARK, 0xB001 ^ mix);
         break;
     }
     case 2: {
         BoardKit::softShadow(c, 35, 54, 22, 6, 0.4);
         const Clump clumps[] = {{20, 43, 9}, {44, 43, 9}, {27, 33, 10}, {39, 32, 10.5}, {32, 45, 9}};
-        crown(c, clumps, 5, 0x7CB84C, 0x3D7F36, 0x1C4A22, 0xB002);
+        crown(c, clumps, 5, 0x7CB84C, 0x3D7F36, 0x1C4A22, 0xB002 ^ mix);
         const Point berries[] = {{22, 40}, {26, 36}, {35, 31}, {41, 37}, {45, 44}, {30, 44}, {37, 46}, {19, 46}, {42, 29}};
         for (const Point& b : berries) {
             for (int k = 0; k < 3; ++k) {
@@ -223,7 +225,7 @@ void PlantDrawer::bush(Canvas& c, int which)
     case 3: {
         BoardKit::softShadow(c, 35, 54, 22, 6, 0.4);
         const Clump clumps[] = {{21, 42, 9.5}, {43, 42, 9.5}, {32, 32, 11}, {32, 45, 9}};
-        crown(c, clumps, 4, 0x9ED163, 0x5A9E3C, 0x2E6A28, 0xB003);
+        crown(c, clumps, 4, 0x9ED163, 0x5A9E3C, 0x2E6A28, 0xB003 ^ mix);
         const Point flowers[] = {{22, 38}, {29, 30}, {38, 29}, {44, 39}, {33, 40}, {25, 46}, {40, 46}, {17, 44}};
         for (const Point& f : flowers) {
             for (int p = 0; p < 5; ++p) {
@@ -246,7 +248,7 @@ void PlantDrawer::bush(Canvas& c, int which)
         BoardKit::softShadow(c, 34, 54, 33, 6, 0.42);
         const Clump clumps[] = {{7.5, 44, 7.5}, {19, 41, 8.5}, {32.5, 40, 8.8}, {46, 41, 8.5}, {57.5, 44, 7.5},
                                 {13, 47, 7}, {32, 47, 7.5}, {52, 47, 7}};
-        crown(c, clumps, 8, 0x8EC85A, 0x4A8C38, 0x235A26, 0xB004);
+        crown(c, clumps, 8, 0x8EC85A, 0x4A8C38, 0x235A26, 0xB004 ^ mix);
         c.line(1, 0xC9E98E, 0.7);
         c.moveTo(5, 38.5);
         c.curveTo(32, 30, 60, 38.5);
@@ -306,20 +308,101 @@ void PlantDrawer::bush(Canvas& c, int which)
     }
 }
 
-void PlantDrawer::cornField(Canvas& c, double gust, double phase)
+namespace {
+
+// The soil's outline: the tile's square, pulled in and wobbling on the sides
+// that face no corn, with rounded corners where two such sides meet.
+std::vector<Point> soilOutline(unsigned open, double inset, double wobble, Rng& rng)
 {
+    const auto in = [&](int side) { return (open >> side & 1u) != 0; };
+    const double l = in(0) ? inset : -3, t = in(1) ? inset : -3;
+    const double r = in(2) ? 65 - inset : 68, b = in(3) ? 65 - inset : 68;
+    const double round = 9;
+    std::vector<Point> out;
+    // Corners clockwise from the top left, each with its two sides.
+    const Point corners[] = {{l, t}, {r, t}, {r, b}, {l, b}};
+    const int before[] = {0, 1, 2, 3}, after[] = {1, 2, 3, 0};
+    for (int k = 0; k < 4; ++k) {
+        const Point p = corners[k], q = corners[(k + 1) % 4];
+        if (in(before[k]) && in(after[k])) {
+            const double cx = p.x + (k == 0 || k == 3 ? round : -round);
+            const double cy = p.y + (k < 2 ? round : -round);
+            const double a0 = std::numbers::pi * (1 + k * 0.5);
+            for (int i = 0; i <= 6; ++i) {
+                const double a = a0 + std::numbers::pi / 2 * i / 6;
+                out.push_back({cx + std::cos(a) * round, cy + std::sin(a) * round});
+            }
+        } else {
+            out.push_back(p);
+        }
+        // Along the side to the next corner, wobbling where it faces no corn.
+        const int side = after[k];
+        if (in(side)) {
+            for (int i = 1; i < 9; ++i) {
+                const double u = i / 9.0;
+                Point m{p.x + (q.x - p.x) * u, p.y + (q.y - p.y) * u};
+                const double w = rng.range(-wobble, wobble);
+                if (side == 0 || side == 2) {
+                    m.x += w;
+                } else {
+                    m.y += w;
+                }
+                out.push_back(m);
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void PlantDrawer::cornField(Canvas& c, double gust, double phase, int variant, unsigned sameSides)
+{
+    const unsigned open = ~sameSides & 0xFu;
+    const auto in = [&](int side) { return (open >> side & 1u) != 0; };
+    Rng edgeRng(Rng::hash("corn edge") + unsigned(variant) * 131u + open);
     c.noLine();
-    c.fill(Palette::SOIL);
-    c.rect(0, 0, 65, 65);
-    c.end();
-    // Furrows between the rows.
+    if (open == 0) {
+        c.fill(Palette::SOIL);
+        c.rect(0, 0, 65, 65);
+        c.end();
+    } else {
+        // A soft rim of loose soil, then the field's own ground.
+        Rng rimRng = edgeRng;
+        c.fill(Palette::SOIL, 0.45);
+        c.polygon(soilOutline(open, 2, 1.4, rimRng));
+        c.end();
+        c.fill(Palette::SOIL);
+        c.polygon(soilOutline(open, 5.5, 2.6, edgeRng));
+        c.end();
+        // Clods thrown up where the plough turned.
+        for (int side = 0; side < 4; ++side) {
+            if (!in(side)) {
+                continue;
+            }
+            for (int k = 0; k < 3; ++k) {
+                const double along = edgeRng.range(8, 57), across = edgeRng.range(2.5, 4.5);
+                const double x = side == 0 ? across : side == 2 ? 65 - across : along;
+                const double y = side == 1 ? across : side == 3 ? 65 - across : along;
+                c.fill(Palette::SOIL_DARK, 0.8);
+                c.ellipse(x, y, edgeRng.range(1, 1.8), edgeRng.range(0.7, 1.1));
+                c.end();
+            }
+        }
+    }
+    // Furrows between the rows, stopping short of a side that faces no corn.
+    const double top = in(1) ? 7 : 0, bottom = in(3) ? 58 : 65;
     for (int r = 0; r <= 3; ++r) {
+        if ((r == 0 && in(0)) || (r == 3 && in(2))) {
+            continue;
+        }
         const double x = r * 65.0 / 3;
         c.fill(Palette::SOIL_DARK, 0.55);
-        c.rect(x - 2.2, 0, 4.4, 65);
+        c.rect(x - 2.2, top, 4.4, bottom - top);
         c.end();
     }
-    Rng rng("corn plants");
+    // Variant 0 keeps the field the registry shows; the others grow their own plants.
+    Rng rng(variant == 0 ? Rng::hash("corn plants") : Rng::hash("corn plants") + unsigned(variant) * 7919u);
     struct Plant {
         double x, y, size;
         double leaves[5];
@@ -336,11 +419,61 @@ void PlantDrawer::cornField(Canvas& c, double gust, double phase)
                 l = rng.range(-0.25, 0.25);
             }
             p.cob = rng.next() < 0.5;
+            if (variant != 0) {
+                p.y += rng.range(-1.8, 1.8);
+                p.size = rng.range(0.84, 1.12);
+                // Now and then a plant that did not come up.
+                if (rng.next() < 0.06) {
+                    continue;
+                }
+            }
             plants.push_back(p);
         }
     }
-    // Rows from the back, each plant drawn again a tile up or down so the field repeats.
+    // Plants by a side that faces no corn stand back from it and grow smaller, so that the
+    // field ends in a ragged row inside the tile rather than at a cut.
+    for (Plant& p : plants) {
+        double s = p.size;
+        if (in(0) && p.x < 20) {
+            p.x += 2.5;
+            s = std::min(s, edgeRng.range(0.62, 0.8));
+        }
+        if (in(2) && p.x > 45) {
+            p.x -= 2.5;
+            s = std::min(s, edgeRng.range(0.62, 0.8));
+        }
+        if (in(1) && p.y < 12) {
+            p.y += 3.5;
+            s = std::min(s, edgeRng.range(0.7, 0.85));
+        }
+        if (in(3) && p.y > 52) {
+            p.y = std::min(p.y, 56.0) - 1;
+            s = std::min(s, edgeRng.range(0.7, 0.85));
+        }
+        p.size = s;
+    }
+    if (in(3)) {
+        std::erase_if(plants, [](const Plant& p) { return p.y > 60; });
+    }
+    // Grass along the sides that face no corn, where the field gives way to the meadow.
+    for (int side = 0; side < 4; ++side) {
+        if (!in(side)) {
+            continue;
+        }
+        for (int i = 0; i < 4; ++i) {
+            const double u = edgeRng.range(0.12, 0.88);
+            const double along = u * 65, across = edgeRng.range(2.5, 5);
+            const double x = side == 0 ? across : side == 2 ? 65 - across : along;
+            const double y = side == 1 ? across + 3 : side == 3 ? 65 - across : along;
+            BoardKit::tuft(c, x, y, edgeRng.range(3.5, 5.5), Palette::GRASS_DARK, Palette::GRASS_LIGHT, edgeRng);
+        }
+    }
+    // Rows from the back, each plant drawn again a tile up or down (where the field goes on)
+    // so that the field runs on across the tiles.
     for (int copy = -1; copy <= 1; ++copy) {
+        if ((copy < 0 && in(1)) || (copy > 0 && in(3))) {
+            continue;
+        }
         for (const Plant& p : plants) {
             const double y = p.y + copy * 65;
             if (y < -20 || y > 85) {
@@ -396,56 +529,51 @@ void PlantDrawer::cornField(Canvas& c, double gust, double phase)
     }
 }
 
-void PlantDrawer::corn(Canvas& c)
+void PlantDrawer::corn(Canvas& c, int variant, unsigned sameSides)
 {
-    cornField(c, 0, 0);
+    cornField(c, 0, 0, variant, sameSides);
 }
 
-void PlantDrawer::cornInWind(Canvas& c, int frame)
+void PlantDrawer::cornInWind(Canvas& c, int frame, int variant, unsigned sameSides)
 {
     if (frame <= 1 || frame >= WIND_FRAMES) {
-        cornField(c, 0, 0);
+        cornField(c, 0, 0, variant, sameSides);
         return;
     }
     const double t = double(frame - 1) / (WIND_FRAMES - 1);
-    cornField(c, 3.2 * std::sin(std::numbers::pi * t), 2 * std::numbers::pi * 1.5 * t);
+    cornField(c, 3.2 * std::sin(std::numbers::pi * t), 2 * std::numbers::pi * 1.5 * t, variant, sameSides);
+}
+
+void PlantDrawer::ground(Canvas& c, std::uint32_t colour, unsigned seed)
+{
+    // Bare ground in the board's own olive: a flat square with a little life in it, faint
+    // enough that the checker still reads. Nothing crosses the edges, so any tile sits by any.
+    c.noLine();
+    c.fill(colour);
+    c.rect(0, 0, 65, 65);
+    c.end();
+    Rng rng(seed);
+    for (int i = 0; i < 3; ++i) {
+        const double x = rng.range(14, 51), y = rng.range(14, 51), r = rng.range(8, 13);
+        const std::uint32_t tone = rng.next() < 0.5 ? Colour::lighter(colour, 0.12) : Colour::darker(colour, 0.12);
+        c.radial({{tone, 0.5, 0}, {tone, 0, 1}}, {x, y}, r, r * 0.7);
+        c.ellipse(x, y, r, r * 0.7);
+        c.end();
+    }
+    const int tufts = 2 + rng.below(4);
+    for (int i = 0; i < tufts; ++i) {
+        const double x = rng.range(9, 56), y = rng.range(12, 58);
+        BoardKit::tuft(c, x, y, rng.range(3, 4.8), Colour::darker(colour, 0.2), Colour::lighter(colour, 0.14), rng);
+    }
 }
 
 void PlantDrawer::grass(Canvas& c)
 {
-    // Grass in the board's own olive (its checker runs 0x717240 to 0x787944), a shade livelier.
-    c.noLine();
-    c.fill(0x7A7F43);
-    c.rect(0, 0, 65, 65);
-    c.end();
-    Rng rng("grass tile");
-    // Everything near an edge is drawn again across it, so that the tile repeats.
-    auto wrapped = [](auto&& draw) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                draw(dx * 65.0, dy * 65.0);
-            }
-        }
-    };
-    for (int i = 0; i < 7; ++i) {
-        const double x = rng.range(0, 65), y = rng.range(0, 65), r = rng.range(7, 13);
-        const std::uint32_t tone = i % 2 == 0 ? Palette::GRASS_LIGHT : Palette::GRASS_DARK;
-        wrapped([&](double ox, double oy) {
-            c.radial({{tone, 0.45, 0}, {tone, 0, 1}}, {x + ox, y + oy}, r, r * 0.7);
-            c.ellipse(x + ox, y + oy, r, r * 0.7);
-            c.end();
-        });
-    }
-    for (int i = 0; i < 22; ++i) {
-        const double x = rng.range(0, 65), y = rng.range(0, 65), h = rng.range(4.5, 6.5);
-        const std::uint32_t seed = Rng::hash("tuft") + unsigned(i);
-        wrapped([&](double ox, double oy) {
-            Rng blade(seed);
-            BoardKit::tuft(c, x + ox, y + oy, h, Palette::GRASS_DARK, Palette::GRASS_LIGHT, blade);
-        });
-    }
-    for (int i = 0; i < 6; ++i) {
-        const double x = rng.range(4, 61), y = rng.range(4, 61);
+    // The board's bare ground with flowers in it, so that grass and the checker are kin.
+    ground(c, 0x787944, Rng::hash("grass tile"));
+    Rng rng("grass flowers");
+    for (int i = 0; i < 5; ++i) {
+        const double x = rng.range(6, 59), y = rng.range(6, 59);
         const std::uint32_t petal = i % 2 ? 0xFFFFFF : 0xF7D75A;
         for (int p = 0; p < 5; ++p) {
             const double a = p * 2 * std::numbers::pi / 5 - std::numbers::pi / 2;

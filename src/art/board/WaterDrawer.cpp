@@ -183,6 +183,26 @@ void cattail(Canvas& c, double x, double y, double h, double lean)
 
 } // namespace
 
+WaterDrawer::Style WaterDrawer::styleFor(std::string_view cls)
+{
+    if (cls.starts_with("watersq") || cls.starts_with("waterstep")) {
+        return Style::Square;
+    }
+    if (cls.starts_with("watercorneronly")) {
+        return Style::Reeds;
+    }
+    if (cls == "watercrurvetopedgeleft") {
+        return Style::BulgeLeft;
+    }
+    if (cls == "watercurvetopedgeright") {
+        return Style::BulgeRight;
+    }
+    if (cls == "watersolidwithedge") {
+        return Style::Pond;
+    }
+    return Style::Open;
+}
+
 void WaterDrawer::draw(Canvas& pen, unsigned wet, Style style, unsigned seed)
 {
     wet &= 0xF;
@@ -198,7 +218,7 @@ void WaterDrawer::draw(Canvas& pen, unsigned wet, Style style, unsigned seed)
         turns = std::countr_zero(corner);
         // Each piece its own turn, so that ponds built of them are not clovers of equal lobes.
         Rng shapeRng(seed ^ 0x5A17u);
-        const double pullTop = shapeRng.range(0.1, 1.15), pullLeft = shapeRng.range(0.1, 1.15);
+        const double pullTop = shapeRng.range(0.3, 0.95), pullLeft = shapeRng.range(0.3, 0.95);
         shape = cornerPiece(count == 1, style == Style::Square, pullTop, pullLeft);
     } else {
         // Two wet corners side by side: the straight shore, turned so that the wet pair is on top.

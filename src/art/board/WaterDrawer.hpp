@@ -7,6 +7,8 @@
 // at the tile edges so that neighbours meet without a seam.
 #include "art/kit/Canvas.hpp"
 
+#include <string_view>
+
 namespace zozizav {
 
 class WaterDrawer {
@@ -22,6 +24,8 @@ public:
         Pond,     ///< a pond inside the tile
     };
 
+    /// The style of a water art class (see TileJoins).
+    [[nodiscard]] static Style styleFor(std::string_view artClass);
     static void draw(Canvas& c, unsigned wetCorners, Style style, unsigned seed);
 };
 

@@ -97,7 +97,12 @@ void Canvas::linear(const std::vector<Stop>& stops, Point from, Point to) const
 {
     const double dx = to.x - from.x, dy = to.y - from.y;
     const double a = dx / (2 * GRADIENT_HALF), b = dy / (2 * GRADIENT_HALF);
-    const Matrix box{a, b, -b, a, (from.x + to.x) / 2, (from.y + to.y) / 2};
+    // Across the gradient nothing changes, so that axis keeps unit scale: squeezed with the
+    // other one, a narrow band far from the origin maps to pattern coordinates too large for
+    // the rasteriser's fixed point, and the fill vanishes.
+    const double length = std::hypot(dx, dy);
+    const double across = length > 0 ? 1 / length : 0;
+    const Matrix box{a, b, -dy * across, dx * across, (from.x + to.x) / 2, (from.y + to.y) / 2};
     gradient(platform::GradientType::Linear, stops, box);
 }
 
