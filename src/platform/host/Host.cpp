@@ -12,7 +12,7 @@ Host::Host(Services services, RenderFunction renderer)
       _router(_stage),
       _image(std::make_shared<BitmapData>(_stage->stageWidth(), _stage->stageHeight(), false, 0xFF000000)),
       _renderer(std::move(renderer)),
-      _regions(_stage->stageWidth(), _stage->stageHeight())
+      _regions(_stage->stageWidth(), _stage->stageHeight(), RedrawRegions::Cut::Blocks)
 {
 }
 

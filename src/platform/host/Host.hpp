@@ -7,7 +7,7 @@
 // rendered into frameImage(). Nothing in a frame waits on I/O.
 //
 // With the standard renderer a frame draws only what changed since the last
-// one (RedrawRegions) and says where (frameChanges()), so that a window can
+// one (RedrawRegions, cut in blocks) and says where (frameChanges()), so that a window can
 // show just that, or nothing at all when nothing changed.
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/RedrawRegions.hpp"

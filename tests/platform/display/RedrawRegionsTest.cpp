@@ -1,5 +1,7 @@
 // Drawing only what changed must give the very pixels of drawing everything:
-// scripted scenes are rendered both ways, frame by frame, and compared.
+// scripted scenes are rendered both ways, frame by frame, and compared. Cut
+// in blocks rather than rows, the same scenes may differ from a whole frame
+// only by a rounding step where shapes cross a block's side.
 #include "Scene.hpp"
 
 #include "platform/display/MovieClip.hpp"
@@ -25,11 +27,27 @@ namespace {
 constexpr int W = 320, H = 240;
 constexpr std::uint32_t BACKGROUND = 0xFF203040;
 constexpr int FONT = 31;
+// What a block's side may change in a channel: cairo's rounding where a run starts.
+constexpr int BLOCK_ROUNDING = 2;
 
-/// One stage drawn twice: whole every frame, and by redraw regions into a picture kept between frames.
+long areaOf(const std::vector<PixelRect>& regions)
+{
+    long a = 0;
+    for (const auto& r : regions) {
+        a += r.area();
+    }
+    return a;
+}
+
+/// One stage drawn three times: whole every frame, and by redraw regions (cut in rows, and in
+/// blocks) into pictures kept between frames.
 class Twin {
 public:
-    Twin() : stage(std::make_shared<Stage>(W, H)), _full(W, H, false, 0), _partial(W, H, false, 0), _regions(W, H) {}
+    Twin()
+        : stage(std::make_shared<Stage>(W, H)), _full(W, H, false, 0), _partial(W, H, false, 0),
+          _blocked(W, H, false, 0), _regions(W, H), _blocks(W, H, RedrawRegions::Cut::Blocks)
+    {
+    }
 
     /// Renders a frame both ways and expects the same pixels; returns the blocks drawn again.
     std::vector<PixelRect> frame(const std::string& what)
@@ -41,13 +59,23 @@ public:
         _partialRenderer.renderRegions(*stage, _partial, regions, BACKGROUND);
         auto diff = _full.compare(_partial);
         EXPECT_TRUE(diff.equal()) << what << ": " << diff.differingPixels << " pixels differ" << firstDifference();
-        for (std::size_t i = 0; i < regions.size(); ++i) {
-            for (std::size_t j = i + 1; j < regions.size(); ++j) {
-                EXPECT_TRUE(regions[i].intersect(regions[j]).empty()) << what << ": blocks overlap";
+        auto blocks = _blocks.update(*stage);
+        _blockRenderer.renderRegions(*stage, _blocked, blocks, BACKGROUND);
+        auto near = _full.compare(_blocked, BLOCK_ROUNDING);
+        EXPECT_TRUE(near.equal()) << what << ": " << near.differingPixels << " pixels differ when cut in blocks";
+        EXPECT_LE(areaOf(blocks), areaOf(regions)) << what << ": blocks draw more than rows";
+        for (const auto* cut : {&regions, &blocks}) {
+            for (std::size_t i = 0; i < cut->size(); ++i) {
+                for (std::size_t j = i + 1; j < cut->size(); ++j) {
+                    EXPECT_TRUE((*cut)[i].intersect((*cut)[j]).empty()) << what << ": blocks overlap";
+                }
             }
         }
         return regions;
     }
+
+    /// The blocks of the last frame.
+    [[nodiscard]] const std::vector<PixelRect>& blocks() const { return _blocks.regions(); }
 
     std::shared_ptr<Stage> stage;
 
@@ -76,20 +104,14 @@ private:
 
     BitmapData _full;
     BitmapData _partial;
+    BitmapData _blocked;
     Renderer _fullRenderer;
     Renderer _partialRenderer;
+    Renderer _blockRenderer;
     RedrawRegions _regions;
+    RedrawRegions _blocks;
     std::vector<PixelRect> _last;
 };
-
-long areaOf(const std::vector<PixelRect>& regions)
-{
-    long a = 0;
-    for (const auto& r : regions) {
-        a += r.area();
-    }
-    return a;
-}
 
 /// A scene: builds itself on the stage and returns its steps, one a frame.
 struct Script {
