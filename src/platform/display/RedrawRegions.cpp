@@ -109,7 +109,7 @@ void RedrawRegions::visit(const DisplayObject& o, const Matrix& parentMatrix, co
     if (!invertible(m) || (!(ct.alphaMultiplier > 0) && !(ct.alphaOffset > 0))) {
         return;
     }
-    auto* c = dynamic_cast<const DisplayObjectContainer*>(&o);
+    auto* c = o.asContainer();
     const DisplayObject* mask = root ? nullptr : o.mask().get();
     if (mask == &o) {
         mask = nullptr;
@@ -180,7 +180,7 @@ void RedrawRegions::checkOrder(const DisplayObjectContainer& c, const Matrix& m)
             if (kept[k++] != child.get() && child->visible() && !child->isMask()) {
                 Matrix cm = child->matrix().concat(m);
                 if (invertible(cm)) {
-                    mark(outward(subtreeBounds(*child, dynamic_cast<const DisplayObjectContainer*>(child.get()), cm,
+                    mark(outward(subtreeBounds(*child, child->asContainer(), cm,
                                                true)));
                 }
             }

@@ -64,7 +64,7 @@ bool coveredByFirstDrawing(const DisplayObject& o, const Matrix& m, int w, int h
         double x = std::round(m.tx), y = std::round(m.ty);
         return x <= 0 && y <= 0 && x + data->width() >= w && y + data->height() >= h && data->isOpaque();
     }
-    auto* c = dynamic_cast<const DisplayObjectContainer*>(&o);
+    auto* c = o.asContainer();
     if (!c || drawable(o.contentBounds())) {
         return false;
     }
@@ -161,7 +161,7 @@ struct Renderer::Impl {
         if (!invertible(m) || t.clip.empty() || (!(ct.alphaMultiplier > 0) && !(ct.alphaOffset > 0))) {
             return;
         }
-        auto* c = dynamic_cast<const DisplayObjectContainer*>(&o);
+        auto* c = o.asContainer();
         const DisplayObject* mask = root ? nullptr : o.mask().get();
         if (mask == &o) {
             mask = nullptr;
