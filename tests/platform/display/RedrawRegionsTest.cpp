@@ -365,6 +365,24 @@ std::vector<Script> scripts()
             [=] { stage->addChildAt(backdrop, 0); },
         };
     }});
+    all.push_back({"a backdrop over part of the stage, after a bitmap without pixels", [](Stage& st) {
+        auto holder = std::make_shared<Sprite>();
+        holder->addChild(std::make_shared<Bitmap>()); // draws nothing
+        auto backdrop = std::make_shared<Bitmap>(std::make_shared<BitmapData>(W, H - 40, false, 0xFF506070));
+        backdrop->setY(40);
+        holder->addChild(backdrop);
+        st.addChild(holder);
+        auto dot = rect(0xFFEE00, 0, 0, 12, 12);
+        dot->setPosition(100, 60);
+        st.addChild(dot);
+        return std::vector<std::function<void()>>{
+            [=] { dot->setY(45); },
+            [=] { dot->setY(30); }, // across the backdrop's top edge: the background fill shows above it
+            [=] { dot->setY(10); },
+            [=] { backdrop->setY(0); },
+            [=] { dot->setX(200); },
+        };
+    }});
     return all;
 }
 
