@@ -4,7 +4,9 @@
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Shape.hpp"
+#include "platform/events/Event.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zozizav {
@@ -20,12 +22,22 @@ SceneClip::SceneClip(int frames, std::shared_ptr<platform::BitmapData> backdrop,
         Shown shown{std::move(part), std::make_shared<platform::Shape>(), nullptr, {}};
         addChild(shown.shape);
         if (shown.part.repeatsEvery > 0) {
-            shown.bitmap = std::make_shared<platform::Bitmap>();
+            // Smoothed for the frames that a clip scaled after they were drawn still shows.
+            shown.bitmap = std::make_shared<platform::Bitmap>(nullptr, true);
             addChild(shown.bitmap);
             shown.cycle.resize(std::size_t(shown.part.repeatsEvery));
         }
         _parts.push_back(std::move(shown));
     }
+    if (std::any_of(_parts.begin(), _parts.end(), [](const Shown& p) { return p.bitmap != nullptr; })) {
+        // Where the clip stands is known once it is placed: drawn again then, in its place.
+        addEventListener(platform::Event::ADDED_TO_STAGE, this, &SceneClip::placed);
+    }
+    redrawFrame();
+}
+
+void SceneClip::placed(platform::Event&)
+{
     redrawFrame();
 }
 

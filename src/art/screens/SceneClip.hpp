@@ -7,7 +7,9 @@
 // parts, each its own shape: the screen then draws again only round each part,
 // not the whole span between the first and the last. A part that says its
 // frames repeat is drawn once for each frame of its cycle into a small bitmap,
-// and shown from it after (while the clip stands unscaled on whole pixels).
+// and shown from it after, while the clip stands unscaled on whole pixels (as
+// it stands when it reaches the stage and at each frame; a clip scaled while
+// it is stopped shows its bitmap scaled until its frame changes).
 #include "art/kit/Canvas.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "vantorgame/ArtResource.hpp"
@@ -19,6 +21,7 @@
 
 namespace platform {
 class Bitmap;
+class Event;
 class BitmapData;
 class Shape;
 } // namespace platform
@@ -64,6 +67,7 @@ private:
     /// Whether drawings made at the clip's own scale land on the screen as they are.
     [[nodiscard]] bool plainlyPlaced() const;
     void showDrawn(Shown& shown, int frame);
+    void placed(platform::Event& event);
 
     std::vector<Shown> _parts;
 };
