@@ -20,7 +20,7 @@ constexpr double WHOLE_SHARE = 0.6;
 // Blocks this close, or whose union wastes at most this many pixels, are drawn as one.
 constexpr int BLOCK_GAP = 8;
 constexpr long BLOCK_SLACK = 48 * 48;
-// A block is a pass over the tree (culled, but still a walk): beyond this many, join the cheapest pair.
+// Each block is a pass over the whole tree: beyond this many, the pair whose union wastes least is joined.
 constexpr std::size_t MAX_BLOCKS = 16;
 
 long waste(const PixelRect& a, const PixelRect& b)

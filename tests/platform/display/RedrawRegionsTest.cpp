@@ -463,6 +463,37 @@ TEST(RedrawRegions, ManyScatteredChangesStayFewBlocks)
     EXPECT_LT(areaOf(regions), long(W) * H / 2);
 }
 
+TEST(RedrawRegions, CutInBlocksSmallChangesFarApartStaySmall)
+{
+    Twin twin;
+    auto a = rect(0xFFFFFF, 0, 0, 6, 6), b = rect(0xFFFFFF, 0, 0, 6, 6);
+    a->setPosition(10, 10);
+    b->setPosition(W - 20, H - 20);
+    twin.stage->addChild(a);
+    twin.stage->addChild(b);
+    twin.frame("first");
+    a->setX(12);
+    b->setY(H - 22);
+    twin.frame("both nudged");
+    ASSERT_EQ(twin.blocks().size(), 2u);
+    EXPECT_LT(areaOf(twin.blocks()), 2 * 12 * 12);
+
+    // Many scattered changes: no more blocks than passes are worth, still apart.
+    std::vector<std::shared_ptr<Shape>> dots;
+    for (int i = 0; i < 40; ++i) {
+        dots.push_back(rect(0xFFFFFF, 0, 0, 2, 2));
+        dots.back()->setPosition((i * 53) % (W - 10), (i * 37) % (H - 10));
+        twin.stage->addChild(dots.back());
+    }
+    twin.frame("dots");
+    for (auto& d : dots) {
+        d->setX(d->x() + 1);
+    }
+    twin.frame("dots nudged");
+    EXPECT_LE(twin.blocks().size(), 16u);
+    EXPECT_LT(areaOf(twin.blocks()), long(W) * H / 2);
+}
+
 TEST(RedrawRegions, AnObjectMadeWhereAFreedOneStoodIsSeen)
 {
     Twin twin;
