@@ -202,8 +202,9 @@ void DebugOptions::screenCapture()
 
 void DebugOptions::debugShowRedrawRegions()
 {
-    if (showRedrawRegions) {
-        showRedrawRegions();
+    // The host outlines what each frame draws again from the next frame on; nothing turns it off.
+    if (platform::Stage* stage = this->stage()) {
+        stage->setShowRedrawRegions(true);
     }
 }
 

@@ -6,7 +6,6 @@
 // values when the box was built; a click changes the switch, not the caption.
 #include "vantorgame/ui/LabelledBox.hpp"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,10 +27,6 @@ public:
     /// Lets the pause menu make a box; call once at start-up. The menu asks only
     /// while debug commands are allowed, and gets nothing off the play screen.
     static void install();
-
-    /// The renderer's outlining of the regions it redraws each frame, switched on.
-    /// Unset while the renderer keeps no redraw regions: the button then does nothing.
-    static inline std::function<void()> showRedrawRegions;
 
     /// The buttons, row by row, once the box is on the stage.
     [[nodiscard]] const std::vector<std::shared_ptr<platform::PushButton>>& buttons() const { return _buttons; }

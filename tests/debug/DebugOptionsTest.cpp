@@ -52,7 +52,7 @@ protected:
         DebugSettings::showPieceSelectionPaths = false;
         DebugSettings::blockAmbientEffects = false;
         DebugSettings::quickCompleteWinScreenAnimation = false;
-        DebugOptions::showRedrawRegions = nullptr;
+        host.stage().setShowRedrawRegions(false);
         ShellTest::TearDown();
     }
     static void addLevels()
@@ -225,14 +225,19 @@ TEST_F(DebugBox, FpsMonitorAddsAnOverlayOnTopAndEachBoxOneMore)
     EXPECT_EQ(overlays().size(), 2u);
 }
 
-TEST_F(DebugBox, ShowRedrawRegionsReachesTheRendererOnlyWhereItCanOutline)
+TEST_F(DebugBox, ShowRedrawRegionsOutlinesWhatEachFrameDrawsAgain)
 {
     auto options = boxOverLevel(0);
-    click(options, "Show Redraw Regions"); // nothing to switch on: nothing happens
-    int calls = 0;
-    DebugOptions::showRedrawRegions = [&calls] { ++calls; };
+    host.step(2);
+    EXPECT_TRUE(host.outlinedRegions().empty());
     click(options, "Show Redraw Regions");
-    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(host.stage().showRedrawRegions());
+    host.step();
+    ASSERT_FALSE(host.outlinedRegions().empty());
+    const auto& r = host.outlinedRegions().front();
+    EXPECT_EQ(host.frameImage().getPixel32(r.x0, r.y0), platform::Host::OUTLINE_COLOUR);
+    click(options, "Show Redraw Regions"); // nothing switches it off again
+    EXPECT_TRUE(host.stage().showRedrawRegions());
 }
 
 TEST_F(DebugBox, TheSessionAllowsDebugCommandsOnlyWhenAskedAndAfterTheEntryObjectForbadeThem)

@@ -4,6 +4,7 @@
 #include "art/screens/ScreenPalette.hpp"
 #include "art/screens/UiKit.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -116,13 +117,33 @@ void Lettering::draw(Canvas& c, double x, double y, double u, bool letters, doub
         if (shine >= 0 && shine <= 1) {
             const double span = ox - x + u * 2;
             const double sx = x - u + span * shine;
-            each([&](const Part& part, Point o) {
-                c.linear(
-                    {{0xFFFFFF, 0, 0}, {0xFFFFFF, 0, 0.4}, {0xFFFFFF, 0.75, 0.5}, {0xFFFFFF, 0, 0.6}, {0xFFFFFF, 0, 1}},
-                    {sx - u * 0.8, top}, {sx + u * 0.8, bottom});
-                part(c, o.x, o.y);
-                c.end();
-            });
+            const Point from{sx - u * 0.8, top}, to{sx + u * 0.8, bottom};
+            // The gradient is clear outside 0.4 .. 0.6 of its way: a letter wholly outside that
+            // band would draw nothing, and is left out so that the shine covers only where it is.
+            auto along = [&](double px, double py) {
+                const double dx = to.x - from.x, dy = to.y - from.y;
+                return ((px - from.x) * dx + (py - from.y) * dy) / (dx * dx + dy * dy);
+            };
+            for (std::size_t i = 0; i < glyphs.size(); ++i) {
+                const double margin = 0.15 * u;
+                const double x0 = origins[i].x - margin, x1 = origins[i].x + glyphs[i].advance * u + margin;
+                const double y0 = top - margin, y1 = bottom + margin;
+                const double lo = std::min({along(x0, y0), along(x1, y0), along(x0, y1), along(x1, y1)});
+                const double hi = std::max({along(x0, y0), along(x1, y0), along(x0, y1), along(x1, y1)});
+                if (hi <= 0.4 || lo >= 0.6) {
+                    continue;
+                }
+                for (const Part& part : glyphs[i].parts) {
+                    c.linear({{0xFFFFFF, 0, 0},
+                              {0xFFFFFF, 0, 0.4},
+                              {0xFFFFFF, 0.75, 0.5},
+                              {0xFFFFFF, 0, 0.6},
+                              {0xFFFFFF, 0, 1}},
+                             from, to);
+                    part(c, origins[i].x, origins[i].y);
+                    c.end();
+                }
+            }
         }
         return;
     }

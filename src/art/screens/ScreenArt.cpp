@@ -150,7 +150,7 @@ void addTitle(ArtTable& lib)
     lib.add("titleAnimation",
             SceneClip::resource(
                 "mainTitle01", TitleDrawer::TITLE_FRAMES, TitleDrawer::TITLE_WIDTH, TitleDrawer::TITLE_HEIGHT,
-                [](Canvas& c, int) { TitleDrawer::titleStill(c); }, TitleDrawer::titleMoving));
+                [](Canvas& c, int) { TitleDrawer::titleStill(c); }, TitleDrawer::titleMoving()));
     addDrawn(lib, "endWord", 1, [](Canvas& c, int) { TitleDrawer::tag(c, 0, 0, 1, 1); });
     lib.add("endAnimation",
             SceneClip::resource(

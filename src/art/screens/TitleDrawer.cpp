@@ -232,37 +232,63 @@ void TitleDrawer::titleStill(Canvas& c)
     }
 }
 
-void TitleDrawer::titleMoving(Canvas& c, int frame)
+std::vector<SceneClip::Part> TitleDrawer::titleMoving()
 {
-    const double t = double(frame - 1) / TITLE_FRAMES;
+    auto loop = [](int frame) { return double(frame - 1) / TITLE_FRAMES; };
+    std::vector<SceneClip::Part> parts;
     // The animals graze on, the mill turns (a twelfth of a turn each loop, so it loops).
-    SceneKit::stand(
-        c, 318, 566, 0.95, [frame](Canvas& k) { FarmAnimalClips::deerGrazing(k, (frame - 1) % 24); }, true);
-    SceneKit::stand(
-        c, 420, 622, 1.35, [frame](Canvas& k) { FarmAnimalClips::cowGrazing(k, (frame - 1) % 24); }, true);
-    SceneKit::windmillWheel(c, MILL_X, MILL_BASE, 1, t * PI / 3);
+    // Their drawings are the dearest of the picture and come round again, so each is drawn once.
+    constexpr int GRAZE = 24;
+    parts.push_back({[](Canvas& c, int frame) {
+                         SceneKit::stand(
+                             c, 318, 566, 0.95,
+                             [frame](Canvas& k) { FarmAnimalClips::deerGrazing(k, (frame - 1) % GRAZE); }, true);
+                     },
+                     GRAZE});
+    parts.push_back({[](Canvas& c, int frame) {
+                         SceneKit::stand(
+                             c, 420, 622, 1.35,
+                             [frame](Canvas& k) { FarmAnimalClips::cowGrazing(k, (frame - 1) % GRAZE); }, true);
+                     },
+                     GRAZE});
+    parts.push_back(
+        {[loop](Canvas& c, int frame) { SceneKit::windmillWheel(c, MILL_X, MILL_BASE, 1, loop(frame) * PI / 3); },
+         TITLE_FRAMES});
     // Birds crossing the sky once a loop.
-    for (int k = 0; k < 4; ++k) {
-        const double bx = -80 + (t + k * 0.035) * 1200 - k * 18, by = 200 + k * 14 + std::sin(t * 2 * PI + k) * 8;
-        SceneKit::bird(c, bx, by, 16 - k, std::sin(frame * 0.9 + k * 1.7));
-    }
-    // Gas glinting along both pipes.
+    parts.push_back({[loop](Canvas& c, int frame) {
+        const double t = loop(frame);
+        for (int k = 0; k < 4; ++k) {
+            const double bx = -80 + (t + k * 0.035) * 1200 - k * 18,
+                         by = 200 + k * 14 + std::sin(t * 2 * PI + k) * 8;
+            SceneKit::bird(c, bx, by, 16 - k, std::sin(frame * 0.9 + k * 1.7));
+        }
+    }});
+    // Gas glinting along both pipes, each glint on its own: they stand far apart.
     for (int k = 0; k < 3; ++k) {
-        const double gx = std::fmod(t * 1044 * 2 + k * 348, 1044) - 10;
-        c.noLine();
-        c.radial({{P::GAS_GLOW, 0.9, 0}, {P::GAS, 0.45, 0.5}, {P::GAS, 0, 1}}, {gx, PIPE_Y - 6}, 26, 6);
-        c.ellipse(gx, PIPE_Y - 6, 26, 6);
-        c.end();
+        parts.push_back({[loop, k](Canvas& c, int frame) {
+            const double gx = std::fmod(loop(frame) * 1044 * 2 + k * 348, 1044) - 10;
+            c.noLine();
+            c.radial({{P::GAS_GLOW, 0.9, 0}, {P::GAS, 0.45, 0.5}, {P::GAS, 0, 1}}, {gx, PIPE_Y - 6}, 26, 6);
+            c.ellipse(gx, PIPE_Y - 6, 26, 6);
+            c.end();
+        }});
     }
-    const double left = nameLeft() - 30, span = Lettering::width(NAME_UNIT) + 60;
     for (int k = 0; k < 2; ++k) {
-        const double gx = left + std::fmod(t * span * 2 + k * span / 2, span);
-        c.radial({{P::GAS_GLOW, 0.9, 0}, {P::GAS, 0.4, 0.5}, {P::GAS, 0, 1}}, {gx, LOGO_PIPE_Y - 4}, 20, 4.5);
-        c.ellipse(gx, LOGO_PIPE_Y - 4, 20, 4.5);
-        c.end();
+        parts.push_back({[loop, k](Canvas& c, int frame) {
+            const double left = nameLeft() - 30, span = Lettering::width(NAME_UNIT) + 60;
+            const double gx = left + std::fmod(loop(frame) * span * 2 + k * span / 2, span);
+            c.noLine();
+            c.radial({{P::GAS_GLOW, 0.9, 0}, {P::GAS, 0.4, 0.5}, {P::GAS, 0, 1}}, {gx, LOGO_PIPE_Y - 4}, 20, 4.5);
+            c.ellipse(gx, LOGO_PIPE_Y - 4, 20, 4.5);
+            c.end();
+        }});
     }
     // A shine sweeps across the name early in each loop.
-    Lettering::shine(c, nameLeft(), NAME_BASELINE, NAME_UNIT, t < 0.35 ? t / 0.35 : -1);
+    parts.push_back({[loop](Canvas& c, int frame) {
+        const double t = loop(frame);
+        Lettering::shine(c, nameLeft(), NAME_BASELINE, NAME_UNIT, t < 0.35 ? t / 0.35 : -1);
+    }});
+    return parts;
 }
 
 void TitleDrawer::tag(Canvas& c, double x, double y, double s, double reveal)

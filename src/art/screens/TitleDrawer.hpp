@@ -5,6 +5,9 @@
 // ("endWord"), the cut scene of him spraying it ("endAnimation"), and the
 // splash picture shown while the game starts.
 #include "art/kit/Canvas.hpp"
+#include "art/screens/SceneClip.hpp"
+
+#include <vector>
 
 namespace zozizav {
 
@@ -17,9 +20,10 @@ public:
     static constexpr int TITLE_HEIGHT = 768;
     /// What never moves on the title: the land, the farm, the forest, the signboard.
     static void titleStill(Canvas& c);
-    /// What moves, frame 1 .. TITLE_FRAMES (looping): the name with its shine, the gas in the
-    /// pipe, the windmill, smoke, birds and the animals.
-    static void titleMoving(Canvas& c, int frame);
+    /// What moves, frame 1 .. TITLE_FRAMES (looping), in drawing order, each part apart so
+    /// that a frame draws again only where parts are: the animals, the windmill, the birds,
+    /// the gas in the pipes, the name's shine.
+    static std::vector<SceneClip::Part> titleMoving();
 
     static constexpr int TAG_WIDTH = 250;
     static constexpr int TAG_HEIGHT = 120;

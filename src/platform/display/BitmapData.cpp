@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -34,10 +35,16 @@ PixelSpan pixelSpan(const Rectangle& area, int w, int h)
     return {int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.right())), int(std::ceil(r.bottom()))};
 }
 
+std::uint64_t nextSerial()
+{
+    static std::atomic<std::uint64_t> serial{0};
+    return ++serial;
+}
+
 } // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
-    : _width(clampSize(width)), _height(clampSize(height)), _transparent(transparent)
+    : _width(clampSize(width)), _height(clampSize(height)), _transparent(transparent), _serial(nextSerial())
 {
     if (!transparent) {
         fillColor |= 0xFF000000u;
@@ -104,6 +111,13 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
     }
     int sx = s.x0 + (d.x0 - int(dx)), sy = s.y0 + (d.y0 - int(dy));
     int w = d.x1 - d.x0, h = d.y1 - d.y0;
+    const LastCopy copy{source._serial, source._version, sx, sy, w, h, d.x0, d.y0, 0};
+    const LastCopy& last = _lastCopy;
+    if (&source != this && last.source == copy.source && last.sourceVersion == copy.sourceVersion &&
+        last.sx == sx && last.sy == sy && last.w == w && last.h == h && last.dx == d.x0 && last.dy == d.y0 &&
+        last.versionAfter == _version) {
+        return;
+    }
     source.flush();
     flush();
     // A copy within one bitmap may overlap: go through a copy of the rows.
@@ -131,6 +145,10 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
         }
     }
     markDirty();
+    if (&source != this) {
+        _lastCopy = copy;
+        _lastCopy.versionAfter = _version;
+    }
 }
 
 void BitmapData::draw(const DisplayObject& source, const Matrix* matrix, const Rectangle* clip)

@@ -97,6 +97,18 @@ private:
     mutable std::uint64_t _version = 0;
     mutable std::uint64_t _opaqueScanned = ~std::uint64_t{0}; // the version the scan below is for
     mutable bool _opaque = false;
+    // The last copyPixels into this bitmap. The same copy again, with neither bitmap changed
+    // since, would leave every pixel as it is: it is skipped, and the version stays (a sprite
+    // sheet's player copies its cell on every frame, often the cell it showed already).
+    struct LastCopy {
+        std::uint64_t source = 0; // its serial; 0: none
+        std::uint64_t sourceVersion = 0;
+        int sx = 0, sy = 0, w = 0, h = 0, dx = 0, dy = 0;
+        std::uint64_t versionAfter = 0;
+    };
+    LastCopy _lastCopy;
+    // Tells bitmaps apart even when a new one takes a freed one's address.
+    std::uint64_t _serial;
 };
 
 } // namespace platform

@@ -141,7 +141,7 @@ Point DisplayObject::globalToLocal(Point global) const
 Rectangle DisplayObject::localBounds() const
 {
     Rectangle r = contentBounds();
-    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(this)) {
+    if (auto* c = asContainer()) {
         for (const auto& child : c->childList()) {
             r = r.unite(child->matrix().transformRect(child->localBounds()));
         }

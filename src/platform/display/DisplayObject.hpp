@@ -124,6 +124,9 @@ public:
     /// A value that changes whenever the object's own drawing changes (not its
     /// transform or children); cached bitmaps above it are redrawn when it does.
     [[nodiscard]] virtual std::uint64_t contentVersion() const { return _contentVersion; }
+    /// This object as a container, else null: asked of every object on every pass over
+    /// the tree, where a dynamic_cast would cost more than the rest of the visit.
+    [[nodiscard]] virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
 
     // --- life ---
     virtual void destroy();

@@ -33,6 +33,8 @@ public:
     [[nodiscard]] bool contains(const DisplayObject* object) const;
     void removeChildren();
 
+    [[nodiscard]] const DisplayObjectContainer* asContainer() const override { return this; }
+
     /// A copy of the child list, safe to iterate while the children change.
     [[nodiscard]] std::vector<std::shared_ptr<DisplayObject>> children() const { return _children; }
     /// The live list, for passes that do not change it (rendering, hit tests).

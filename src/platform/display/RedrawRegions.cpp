@@ -17,10 +17,46 @@ constexpr int MERGE_GAP = 16;
 constexpr std::size_t MAX_REGIONS = 8;
 // Past this share of the target, drawing all of it is as cheap.
 constexpr double WHOLE_SHARE = 0.6;
+// Blocks this close, or whose union wastes at most this many pixels, are drawn as one.
+constexpr int BLOCK_GAP = 8;
+constexpr long BLOCK_SLACK = 48 * 48;
+// Each block is a pass over the whole tree: beyond this many, the pair whose union wastes least is joined.
+constexpr std::size_t MAX_BLOCKS = 16;
+
+long waste(const PixelRect& a, const PixelRect& b)
+{
+    return a.unite(b).area() - a.area() - b.area() + a.intersect(b).area();
+}
+
+bool near(const PixelRect& a, const PixelRect& b)
+{
+    PixelRect grown{a.x0 - BLOCK_GAP, a.y0 - BLOCK_GAP, a.x1 + BLOCK_GAP, a.y1 + BLOCK_GAP};
+    return !a.intersect(b).empty() || (!grown.intersect(b).empty() && waste(a, b) <= BLOCK_SLACK) ||
+           waste(a, b) <= BLOCK_SLACK / 4;
+}
+
+/// Adds `r` to blocks that stay apart: whatever it overlaps or stands near is joined to it first.
+void absorb(std::vector<PixelRect>& blocks, PixelRect r)
+{
+    for (std::size_t i = 0; i < blocks.size();) {
+        if (near(blocks[i], r)) {
+            r = r.unite(blocks[i]);
+            blocks[i] = blocks.back();
+            blocks.pop_back();
+            i = 0; // the larger block may now reach ones passed over
+        } else {
+            ++i;
+        }
+    }
+    blocks.push_back(r);
+}
 
 } // namespace
 
-RedrawRegions::RedrawRegions(int width, int height) : _width(std::max(0, width)), _height(std::max(0, height)) {}
+RedrawRegions::RedrawRegions(int width, int height, Cut cut)
+    : _width(std::max(0, width)), _height(std::max(0, height)), _cut(cut)
+{
+}
 
 const std::vector<PixelRect>& RedrawRegions::update(const DisplayObject& root)
 {
@@ -44,7 +80,11 @@ const std::vector<PixelRect>& RedrawRegions::update(const DisplayObject& root)
         }
         return _regions;
     }
-    merge();
+    if (_cut == Cut::Rows) {
+        merge();
+    } else {
+        mergeBlocks();
+    }
     return _regions;
 }
 
@@ -69,7 +109,7 @@ void RedrawRegions::visit(const DisplayObject& o, const Matrix& parentMatrix, co
     if (!invertible(m) || (!(ct.alphaMultiplier > 0) && !(ct.alphaOffset > 0))) {
         return;
     }
-    auto* c = dynamic_cast<const DisplayObjectContainer*>(&o);
+    auto* c = o.asContainer();
     const DisplayObject* mask = root ? nullptr : o.mask().get();
     if (mask == &o) {
         mask = nullptr;
@@ -140,7 +180,7 @@ void RedrawRegions::checkOrder(const DisplayObjectContainer& c, const Matrix& m)
             if (kept[k++] != child.get() && child->visible() && !child->isMask()) {
                 Matrix cm = child->matrix().concat(m);
                 if (invertible(cm)) {
-                    mark(outward(subtreeBounds(*child, dynamic_cast<const DisplayObjectContainer*>(child.get()), cm,
+                    mark(outward(subtreeBounds(*child, child->asContainer(), cm,
                                                true)));
                 }
             }
@@ -212,6 +252,41 @@ void RedrawRegions::merge()
     if (double(total) > WHOLE_SHARE * double(bounds().area())) {
         _regions.assign(1, bounds());
     }
+}
+
+void RedrawRegions::mergeBlocks()
+{
+    for (const auto& m : _marks) {
+        absorb(_regions, m);
+    }
+    while (_regions.size() > MAX_BLOCKS) {
+        std::size_t bi = 0, bj = 1;
+        long best = waste(_regions[0], _regions[1]);
+        for (std::size_t i = 0; i < _regions.size(); ++i) {
+            for (std::size_t j = i + 1; j < _regions.size(); ++j) {
+                long w = waste(_regions[i], _regions[j]);
+                if (w < best) {
+                    best = w;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        }
+        PixelRect joined = _regions[bi].unite(_regions[bj]);
+        _regions.erase(_regions.begin() + std::ptrdiff_t(bj));
+        _regions.erase(_regions.begin() + std::ptrdiff_t(bi));
+        absorb(_regions, joined);
+    }
+    long total = 0;
+    for (const auto& r : _regions) {
+        total += r.area();
+    }
+    if (double(total) > WHOLE_SHARE * double(bounds().area())) {
+        _regions.assign(1, bounds());
+        return;
+    }
+    std::sort(_regions.begin(), _regions.end(),
+              [](const PixelRect& a, const PixelRect& b) { return a.y0 != b.y0 ? a.y0 < b.y0 : a.x0 < b.x0; });
 }
 
 } // namespace platform

@@ -5,10 +5,12 @@
 // the old and new pixels of every object that changed, came or went are
 // marked. An object with a mask, filters or a cached bitmap counts as one
 // piece with everything below it (and, for the mask, wherever the mask
-// stands). The marks become bands of whole rows (cairo rounds a pixel by
-// where its run starts, so only whole rows come out exactly as in a full
-// frame); near bands are merged, and when they cover most of the target the
-// whole target is drawn.
+// stands). The marks become either bands of whole rows or blocks: cairo
+// rounds a pixel by where its run starts, so only whole rows come out exactly
+// as in a full frame, while a block may differ from it by a rounding step
+// along its sides (never more: each block is drawn afresh from the
+// background). Near pieces are merged, and when they cover most of the
+// target the whole target is drawn.
 //
 // What it relies on: an object's drawing stays inside its contentBounds()
 // (grown by a pixel for antialiasing) and changes its contentVersion()
@@ -29,8 +31,14 @@ struct Matrix;
 
 class RedrawRegions {
 public:
+    /// How marks are cut out of the target.
+    enum class Cut {
+        Rows,   ///< bands of whole rows: the very pixels of a full frame
+        Blocks, ///< rectangles round what changed: far fewer pixels for small changes far apart
+    };
+
     /// For a target of width x height pixels showing the root at (0, 0).
-    RedrawRegions(int width, int height);
+    RedrawRegions(int width, int height, Cut cut = Cut::Rows);
 
     /// Compares the tree under `root` with the last call and returns the bands
     /// of whole rows to draw again, top to bottom, apart (none: nothing changed). The first call,
@@ -64,9 +72,11 @@ private:
     void record(const DisplayObject& o, const PixelRect& pixels, std::uint64_t signature);
     void mark(const PixelRect& r);
     void merge();
+    void mergeBlocks();
 
     int _width;
     int _height;
+    Cut _cut;
     bool _whole = true;
     std::uint64_t _pass = 0;
     std::unordered_map<const DisplayObject*, Entry> _entries;

@@ -155,7 +155,7 @@ inline void digest(Digest& d, const DisplayObject& o, bool withPlacement, int de
     for (const auto& f : o.filters()) {
         d.add(f);
     }
-    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+    if (auto* c = o.asContainer()) {
         const auto& children = c->childList();
         d.add(std::uint64_t(children.size()));
         for (const auto& child : children) {
@@ -184,7 +184,7 @@ inline Rectangle subtreeBounds(const DisplayObject& o, const DisplayObjectContai
             if (!invertible(cm)) {
                 continue;
             }
-            Rectangle cb = subtreeBounds(*child, dynamic_cast<const DisplayObjectContainer*>(child.get()), cm, true);
+            Rectangle cb = subtreeBounds(*child, child->asContainer(), cm, true);
             if (drawable(cb)) {
                 unite(r, any, cb);
             }

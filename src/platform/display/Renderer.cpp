@@ -48,25 +48,34 @@ const Graphics* vectorMask(const DisplayObject& mask)
     return nullptr;
 }
 
+enum class Cover { Nothing, Covers, Not };
+
 /// Whether the first thing drawn under `o` is an opaque bitmap that covers the
-/// whole w x h target, so that nothing drawn before it would show.
-bool coveredByFirstDrawing(const DisplayObject& o, const Matrix& m, int w, int h, int depth)
+/// block `area` of the target, so that nothing drawn before it would show there.
+/// Bitmaps without pixels draw nothing and leave the question to what follows.
+Cover firstDrawingCovers(const DisplayObject& o, const Matrix& m, const IntRect& area, int depth)
 {
     if (depth > 64 || !invertible(m)) {
-        return false;
+        return Cover::Not;
     }
     if (auto* bitmap = dynamic_cast<const Bitmap*>(&o)) {
         const BitmapData* data = bitmap->bitmapData().get();
-        if (!data || m.a != 1 || m.d != 1 || m.b != 0 || m.c != 0) {
-            return false;
+        if (!data || data->width() <= 0 || data->height() <= 0) {
+            return Cover::Nothing;
+        }
+        if (m.a != 1 || m.d != 1 || m.b != 0 || m.c != 0) {
+            return Cover::Not;
         }
         // Placed as the bitmap places itself: snapped to whole pixels.
         double x = std::round(m.tx), y = std::round(m.ty);
-        return x <= 0 && y <= 0 && x + data->width() >= w && y + data->height() >= h && data->isOpaque();
+        return x <= area.x0 && y <= area.y0 && x + data->width() >= area.x1 && y + data->height() >= area.y1 &&
+                       data->isOpaque()
+                   ? Cover::Covers
+                   : Cover::Not;
     }
-    auto* c = dynamic_cast<const DisplayObjectContainer*>(&o);
+    auto* c = o.asContainer();
     if (!c || drawable(o.contentBounds())) {
-        return false;
+        return Cover::Not;
     }
     for (const auto& child : c->childList()) {
         if (!child->visible() || child->isMask()) {
@@ -75,11 +84,19 @@ bool coveredByFirstDrawing(const DisplayObject& o, const Matrix& m, int w, int h
         // The first child drawn decides; it must be drawn plainly, at full strength.
         if (child->mask() || !child->filters().empty() || child->alpha() != 1 ||
             !child->colorTransform().isIdentity()) {
-            return false;
+            return Cover::Not;
         }
-        return coveredByFirstDrawing(*child, child->matrix().concat(m), w, h, depth + 1);
+        Cover first = firstDrawingCovers(*child, child->matrix().concat(m), area, depth + 1);
+        if (first != Cover::Nothing) {
+            return first;
+        }
     }
-    return false;
+    return Cover::Nothing;
+}
+
+bool coveredByFirstDrawing(const DisplayObject& root, const IntRect& area)
+{
+    return firstDrawingCovers(root, Matrix{}, area, 0) == Cover::Covers;
 }
 
 } // namespace
@@ -161,7 +178,7 @@ struct Renderer::Impl {
         if (!invertible(m) || t.clip.empty() || (!(ct.alphaMultiplier > 0) && !(ct.alphaOffset > 0))) {
             return;
         }
-        auto* c = dynamic_cast<const DisplayObjectContainer*>(&o);
+        auto* c = o.asContainer();
         const DisplayObject* mask = root ? nullptr : o.mask().get();
         if (mask == &o) {
             mask = nullptr;
@@ -443,7 +460,7 @@ void Renderer::drawOn(const DisplayObject& root, cairo_t* cr, const PixelRect& f
 void Renderer::renderFrame(const DisplayObject& root, BitmapData& target, std::uint32_t background)
 {
     // A full-screen opaque background would paint over the fill anyway.
-    if (!coveredByFirstDrawing(root, Matrix{}, target.width(), target.height(), 0)) {
+    if (!coveredByFirstDrawing(root, {0, 0, target.width(), target.height()})) {
         target.fillRect(target.rect(), background);
     }
     draw(root, target);
@@ -452,14 +469,13 @@ void Renderer::renderFrame(const DisplayObject& root, BitmapData& target, std::u
 void Renderer::renderRegions(const DisplayObject& root, BitmapData& target, const std::vector<PixelRect>& regions,
                              std::uint32_t background)
 {
-    bool covered = coveredByFirstDrawing(root, Matrix{}, target.width(), target.height(), 0);
     IntRect whole{0, 0, target.width(), target.height()};
     for (const auto& region : regions) {
         IntRect r = region.intersect(whole);
         if (r.empty()) {
             continue;
         }
-        if (!covered) {
+        if (!coveredByFirstDrawing(root, r)) {
             target.fillRect({double(r.x0), double(r.y0), double(r.width()), double(r.height())}, background);
         }
         // A surface over just the block, not a clip: cairo composites clipped

@@ -26,6 +26,10 @@ public:
     void setPointerVisible(bool v) { _pointerVisible = v; }
     [[nodiscard]] bool showDefaultContextMenu() const { return _showDefaultContextMenu; }
     void setShowDefaultContextMenu(bool v) { _showDefaultContextMenu = v; }
+    /// Whether the host outlines, on every frame it shows, the blocks that frame drew again (a
+    /// debugging aid: the outlines are not part of the picture, and the next frame takes them off).
+    [[nodiscard]] bool showRedrawRegions() const { return _showRedrawRegions; }
+    void setShowRedrawRegions(bool v) { _showRedrawRegions = v; }
 
 private:
     int _width;
@@ -35,6 +39,7 @@ private:
     std::weak_ptr<DisplayObject> _focus;
     bool _showDefaultContextMenu = true;
     bool _pointerVisible = true;
+    bool _showRedrawRegions = false;
 };
 
 } // namespace platform

@@ -15,7 +15,7 @@ void collectMasks(const DisplayObject& object, MaskSet& masks)
     if (object.mask()) {
         masks.insert(object.mask().get());
     }
-    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+    if (auto* c = object.asContainer()) {
         for (const auto& child : c->childList()) {
             collectMasks(*child, masks);
         }
@@ -38,7 +38,7 @@ bool plainShapeHit(const DisplayObject& object, Point local)
     if (object.hitTestContent(local)) {
         return true;
     }
-    if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+    if (auto* c = object.asContainer()) {
         for (const auto& child : c->childList()) {
             if (!child->visible()) {
                 continue;
@@ -67,7 +67,7 @@ public:
         if (object.hitTestContent(local)) {
             return true;
         }
-        if (auto* c = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        if (auto* c = object.asContainer()) {
             for (const auto& child : c->childList()) {
                 if (!takesPart(*child)) {
                     continue;
@@ -83,7 +83,7 @@ public:
 
     [[nodiscard]] const DisplayObject* target(const DisplayObject& object, Point local) const
     {
-        auto* c = dynamic_cast<const DisplayObjectContainer*>(&object);
+        auto* c = object.asContainer();
         if (c && !c->mouseChildren()) {
             return object.mouseEnabled() && shapeHit(object, local) ? &object : nullptr;
         }
@@ -108,7 +108,7 @@ public:
 
     void under(const DisplayObject& object, Point local, std::vector<std::shared_ptr<DisplayObject>>& out) const
     {
-        auto* c = dynamic_cast<const DisplayObjectContainer*>(&object);
+        auto* c = object.asContainer();
         if (!c) {
             return;
         }

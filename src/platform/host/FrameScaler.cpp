@@ -49,27 +49,32 @@ PixelRect FrameScaler::drawAll(const BitmapData& image, const Output& out)
     return {0, 0, out.width, out.height};
 }
 
-PixelRect FrameScaler::drawRows(const BitmapData& image, const PixelRect& rows, const Output& out)
+PixelRect FrameScaler::drawBlock(const BitmapData& image, const PixelRect& block, const Output& out)
 {
     fit(image, out);
-    int first = -1, last = -1;
-    for (int i = 0; i < _areaH; ++i) {
-        const Tap& t = _rows[std::size_t(i)];
-        bool reached = (t.a >= rows.y0 && t.a < rows.y1) || (t.w > 0 && t.b >= rows.y0 && t.b < rows.y1);
-        if (reached) {
-            if (first < 0) {
-                first = i;
+    // The output pixels whose samples take anything from the block.
+    auto reach = [](const std::vector<Tap>& taps, int lo, int hi) {
+        int first = -1, last = -1;
+        for (int i = 0; i < int(taps.size()); ++i) {
+            const Tap& t = taps[std::size_t(i)];
+            if ((t.a >= lo && t.a < hi) || (t.w > 0 && t.b >= lo && t.b < hi)) {
+                if (first < 0) {
+                    first = i;
+                }
+                last = i;
             }
-            last = i;
         }
-    }
-    if (first < 0) {
+        return std::pair{first, last + 1};
+    };
+    auto [r0, r1] = reach(_rows, block.y0, block.y1);
+    auto [c0, c1] = reach(_columns, block.x0, block.x1);
+    if (r0 < 0 || c0 < 0) {
         return {};
     }
-    PixelRect drawn{_areaX, _areaY + first, _areaX + _areaW, _areaY + last + 1};
-    drawn = drawn.intersect({0, 0, out.width, out.height});
+    PixelRect drawn = PixelRect{_areaX + c0, _areaY + r0, _areaX + c1, _areaY + r1}.intersect(
+        {0, 0, out.width, out.height});
     for (int y = drawn.y0; y < drawn.y1; ++y) {
-        drawRow(image, y, out);
+        drawSpan(image, y, drawn.x0, drawn.x1, out);
     }
     return drawn;
 }
@@ -85,6 +90,13 @@ void FrameScaler::drawRow(const BitmapData& image, int y, const Output& out) con
     int x0 = std::clamp(_areaX, 0, out.width), x1 = std::clamp(_areaX + _areaW, 0, out.width);
     std::fill_n(row, x0, BAR);
     std::fill(row + x1, row + out.width, BAR);
+    drawSpan(image, y, x0, x1, out);
+}
+
+void FrameScaler::drawSpan(const BitmapData& image, int y, int x0, int x1, const Output& out) const
+{
+    std::uint32_t* row = out.pixels + std::ptrdiff_t(y) * out.pitch;
+    int inside = y - _areaY;
     const std::uint32_t* src = image.pixels();
     int w = image.width();
     if (_areaW == image.width() && _areaH == image.height()) {

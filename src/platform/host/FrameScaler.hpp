@@ -1,8 +1,8 @@
 #pragma once
 // Puts the stage's picture into a window's own pixels, letterboxed: copied
 // when the sizes match, else scaled bilinearly; the bars are black. Only the
-// window rows that changed picture rows reach are drawn again, with the same
-// result as drawing them all.
+// window pixels that a changed block of the picture reaches are drawn again,
+// with the same result as drawing them all.
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/PixelRect.hpp"
 #include "platform/host/Letterbox.hpp"
@@ -24,8 +24,8 @@ public:
 
     /// Draws the whole output (the bars too); returns it as a block.
     PixelRect drawAll(const BitmapData& image, const Output& out);
-    /// Draws again the output rows that the picture's rows [rows.y0, rows.y1) reach; returns them.
-    PixelRect drawRows(const BitmapData& image, const PixelRect& rows, const Output& out);
+    /// Draws again the output pixels that the picture's block reaches; returns them.
+    PixelRect drawBlock(const BitmapData& image, const PixelRect& block, const Output& out);
 
 private:
     struct Tap {
@@ -34,6 +34,8 @@ private:
     };
     void fit(const BitmapData& image, const Output& out);
     void drawRow(const BitmapData& image, int y, const Output& out) const;
+    /// Output pixels [x0, x1) of row y, all inside the picture's area.
+    void drawSpan(const BitmapData& image, int y, int x0, int x1, const Output& out) const;
 
     Letterbox _box;
     int _areaX = 0, _areaY = 0, _areaW = 0, _areaH = 0;

@@ -407,7 +407,7 @@ void WindowHost::showFrame()
     FrameScaler::Output out{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
     std::vector<SDL_Rect> rects;
     for (const auto& band : changes) {
-        PixelRect drawn = _scaler.drawRows(image, band, out);
+        PixelRect drawn = _scaler.drawBlock(image, band, out);
         if (!drawn.empty()) {
             rects.push_back({drawn.x0, drawn.y0, drawn.width(), drawn.height()});
         }

@@ -7,11 +7,11 @@
 // again, and a frame that changed nothing shows nothing; an uncovered or
 // resized window is shown whole again. Two ways to the screen:
 //  - SDL's renderer (one streaming texture, scaled by SDL) where OpenGL runs
-//    on real hardware: the changed rows are uploaded, then presented;
+//    on real hardware: the changed blocks are uploaded, then presented;
 //  - the window's own surface without SDL's OpenGL framebuffer where there is
 //    none to speak of (SDL's renderer is its software one, or OpenGL's renderer
 //    is a software rasterizer: llvmpipe, softpipe, swrast), the picture scaled
-//    by FrameScaler and only the changed rows sent (plain X11 shared memory).
+//    by FrameScaler and only the changed blocks sent (plain X11 shared memory).
 // Software OpenGL is known without asking when there is no render node to a
 // graphics card (or LIBGL_ALWAYS_SOFTWARE is set); else the renderer is made
 // and OpenGL asked for its name. ZOZIZAV_PRESENT=surface or =renderer picks

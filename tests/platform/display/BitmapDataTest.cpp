@@ -9,6 +9,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
 
 using namespace platform;
 using scene::rect;
@@ -79,6 +82,48 @@ TEST(BitmapData, CopyPixelsWithinOneBitmapHandlesOverlap)
     EXPECT_EQ(b.getPixel32(1, 0), 0xFF000001u);
     EXPECT_EQ(b.getPixel32(2, 0), 0xFF000002u);
     EXPECT_EQ(b.getPixel32(3, 0), 0xFF000003u);
+}
+
+// The same copy again over pixels left as they were changes nothing, not even the version that
+// tells the renderer to draw the bitmap again; any change on either side makes it a copy again.
+TEST(BitmapData, TheSameCopyAgainChangesNothingUntilEitherBitmapChanges)
+{
+    BitmapData sheet(8, 2, true, 0xFF00FF00);
+    sheet.fillRect({4, 0, 4, 2}, 0xFFFF0000);
+    BitmapData cell(4, 2, true, 0);
+    cell.copyPixels(sheet, {4, 0, 4, 2}, {0, 0});
+    EXPECT_PIXEL(cell, 0, 0, 0xFFFF0000u);
+    const auto shown = cell.version();
+    cell.copyPixels(sheet, {4, 0, 4, 2}, {0, 0});
+    EXPECT_EQ(cell.version(), shown);
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Rectangle from;
+        std::uint32_t expect;
+    };
+    const std::vector<Case> cases = {
+        {"another cell", [] {}, {0, 0, 4, 2}, 0xFF00FF00u},
+        {"the cell drawn over", [&] { cell.setPixel32(0, 0, 0xFF0000FFu); }, {0, 0, 4, 2}, 0xFF00FF00u},
+        {"the sheet changed", [&] { sheet.setPixel32(0, 0, 0xFFFFFFFFu); }, {0, 0, 4, 2}, 0xFFFFFFFFu},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const auto before = cell.version();
+        cell.copyPixels(sheet, c.from, {0, 0});
+        EXPECT_NE(cell.version(), before);
+        EXPECT_PIXEL(cell, 0, 0, c.expect);
+    }
+    // A new sheet in the freed one's place is another bitmap.
+    auto first = std::make_unique<BitmapData>(4, 2, true, 0xFF111111);
+    BitmapData target(4, 2, true, 0);
+    target.copyPixels(*first, {0, 0, 4, 2}, {0, 0});
+    first.reset();
+    auto second = std::make_unique<BitmapData>(4, 2, true, 0xFF222222);
+    target.copyPixels(*second, {0, 0, 4, 2}, {0, 0});
+    EXPECT_PIXEL(target, 0, 0, 0xFF222222u);
 }
 
 TEST(BitmapData, CompareLooksAtAllFourChannels)

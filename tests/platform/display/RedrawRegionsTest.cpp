@@ -1,5 +1,7 @@
 // Drawing only what changed must give the very pixels of drawing everything:
-// scripted scenes are rendered both ways, frame by frame, and compared.
+// scripted scenes are rendered both ways, frame by frame, and compared. Cut
+// in blocks rather than rows, the same scenes may differ from a whole frame
+// only by a rounding step where shapes cross a block's side.
 #include "Scene.hpp"
 
 #include "platform/display/MovieClip.hpp"
@@ -25,11 +27,27 @@ namespace {
 constexpr int W = 320, H = 240;
 constexpr std::uint32_t BACKGROUND = 0xFF203040;
 constexpr int FONT = 31;
+// What a block's side may change in a channel: cairo's rounding where a run starts.
+constexpr int BLOCK_ROUNDING = 2;
 
-/// One stage drawn twice: whole every frame, and by redraw regions into a picture kept between frames.
+long areaOf(const std::vector<PixelRect>& regions)
+{
+    long a = 0;
+    for (const auto& r : regions) {
+        a += r.area();
+    }
+    return a;
+}
+
+/// One stage drawn three times: whole every frame, and by redraw regions (cut in rows, and in
+/// blocks) into pictures kept between frames.
 class Twin {
 public:
-    Twin() : stage(std::make_shared<Stage>(W, H)), _full(W, H, false, 0), _partial(W, H, false, 0), _regions(W, H) {}
+    Twin()
+        : stage(std::make_shared<Stage>(W, H)), _full(W, H, false, 0), _partial(W, H, false, 0),
+          _blocked(W, H, false, 0), _regions(W, H), _blocks(W, H, RedrawRegions::Cut::Blocks)
+    {
+    }
 
     /// Renders a frame both ways and expects the same pixels; returns the blocks drawn again.
     std::vector<PixelRect> frame(const std::string& what)
@@ -41,13 +59,23 @@ public:
         _partialRenderer.renderRegions(*stage, _partial, regions, BACKGROUND);
         auto diff = _full.compare(_partial);
         EXPECT_TRUE(diff.equal()) << what << ": " << diff.differingPixels << " pixels differ" << firstDifference();
-        for (std::size_t i = 0; i < regions.size(); ++i) {
-            for (std::size_t j = i + 1; j < regions.size(); ++j) {
-                EXPECT_TRUE(regions[i].intersect(regions[j]).empty()) << what << ": blocks overlap";
+        auto blocks = _blocks.update(*stage);
+        _blockRenderer.renderRegions(*stage, _blocked, blocks, BACKGROUND);
+        auto near = _full.compare(_blocked, BLOCK_ROUNDING);
+        EXPECT_TRUE(near.equal()) << what << ": " << near.differingPixels << " pixels differ when cut in blocks";
+        EXPECT_LE(areaOf(blocks), areaOf(regions)) << what << ": blocks draw more than rows";
+        for (const auto* cut : {&regions, &blocks}) {
+            for (std::size_t i = 0; i < cut->size(); ++i) {
+                for (std::size_t j = i + 1; j < cut->size(); ++j) {
+                    EXPECT_TRUE((*cut)[i].intersect((*cut)[j]).empty()) << what << ": blocks overlap";
+                }
             }
         }
         return regions;
     }
+
+    /// The blocks of the last frame.
+    [[nodiscard]] const std::vector<PixelRect>& blocks() const { return _blocks.regions(); }
 
     std::shared_ptr<Stage> stage;
 
@@ -76,20 +104,14 @@ private:
 
     BitmapData _full;
     BitmapData _partial;
+    BitmapData _blocked;
     Renderer _fullRenderer;
     Renderer _partialRenderer;
+    Renderer _blockRenderer;
     RedrawRegions _regions;
+    RedrawRegions _blocks;
     std::vector<PixelRect> _last;
 };
-
-long areaOf(const std::vector<PixelRect>& regions)
-{
-    long a = 0;
-    for (const auto& r : regions) {
-        a += r.area();
-    }
-    return a;
-}
 
 /// A scene: builds itself on the stage and returns its steps, one a frame.
 struct Script {
@@ -343,6 +365,24 @@ std::vector<Script> scripts()
             [=] { stage->addChildAt(backdrop, 0); },
         };
     }});
+    all.push_back({"a backdrop over part of the stage, after a bitmap without pixels", [](Stage& st) {
+        auto holder = std::make_shared<Sprite>();
+        holder->addChild(std::make_shared<Bitmap>()); // draws nothing
+        auto backdrop = std::make_shared<Bitmap>(std::make_shared<BitmapData>(W, H - 40, false, 0xFF506070));
+        backdrop->setY(40);
+        holder->addChild(backdrop);
+        st.addChild(holder);
+        auto dot = rect(0xFFEE00, 0, 0, 12, 12);
+        dot->setPosition(100, 60);
+        st.addChild(dot);
+        return std::vector<std::function<void()>>{
+            [=] { dot->setY(45); },
+            [=] { dot->setY(30); }, // across the backdrop's top edge: the background fill shows above it
+            [=] { dot->setY(10); },
+            [=] { backdrop->setY(0); },
+            [=] { dot->setX(200); },
+        };
+    }});
     return all;
 }
 
@@ -421,6 +461,37 @@ TEST(RedrawRegions, ManyScatteredChangesStayFewBlocks)
     auto regions = twin.frame("all nudged");
     EXPECT_EQ(regions.size(), 8u);
     EXPECT_LT(areaOf(regions), long(W) * H / 2);
+}
+
+TEST(RedrawRegions, CutInBlocksSmallChangesFarApartStaySmall)
+{
+    Twin twin;
+    auto a = rect(0xFFFFFF, 0, 0, 6, 6), b = rect(0xFFFFFF, 0, 0, 6, 6);
+    a->setPosition(10, 10);
+    b->setPosition(W - 20, H - 20);
+    twin.stage->addChild(a);
+    twin.stage->addChild(b);
+    twin.frame("first");
+    a->setX(12);
+    b->setY(H - 22);
+    twin.frame("both nudged");
+    ASSERT_EQ(twin.blocks().size(), 2u);
+    EXPECT_LT(areaOf(twin.blocks()), 2 * 12 * 12);
+
+    // Many scattered changes: no more blocks than passes are worth, still apart.
+    std::vector<std::shared_ptr<Shape>> dots;
+    for (int i = 0; i < 40; ++i) {
+        dots.push_back(rect(0xFFFFFF, 0, 0, 2, 2));
+        dots.back()->setPosition((i * 53) % (W - 10), (i * 37) % (H - 10));
+        twin.stage->addChild(dots.back());
+    }
+    twin.frame("dots");
+    for (auto& d : dots) {
+        d->setX(d->x() + 1);
+    }
+    twin.frame("dots nudged");
+    EXPECT_LE(twin.blocks().size(), 16u);
+    EXPECT_LT(areaOf(twin.blocks()), long(W) * H / 2);
 }
 
 TEST(RedrawRegions, AnObjectMadeWhereAFreedOneStoodIsSeen)

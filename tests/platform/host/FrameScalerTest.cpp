@@ -55,23 +55,31 @@ TEST(FrameScaler, BarsAreBlackAndThePictureSitsBetweenThem)
     EXPECT_EQ(window.pixels[99], 0xFF000000u);
 }
 
-// Rows drawn again after a change must be what drawing everything gives, at any scale.
-TEST(FrameScaler, ChangedRowsComeOutAsAWholeRedrawWould)
+// Rows or blocks drawn again after a change must be what drawing everything gives, at any scale.
+TEST(FrameScaler, ChangedBlocksComeOutAsAWholeRedrawWould)
 {
     struct Case {
         int w, h;
     };
-    for (Case c : {Case{40, 30}, Case{60, 45}, Case{25, 19}, Case{97, 30}}) {
-        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
-        auto image = picture(40, 30);
-        Window partial(c.w, c.h, c.w), whole(c.w, c.h, c.w);
-        FrameScaler scaler;
-        scaler.drawAll(*image, partial.out);
-        auto changed = picture(40, 30, 9);
-        image->copyPixels(*changed, {0, 11, 40, 6}, {0, 11});
-        PixelRect drawn = scaler.drawRows(*image, {0, 11, 40, 17}, partial.out);
-        EXPECT_FALSE(drawn.empty());
-        FrameScaler{}.drawAll(*image, whole.out);
-        EXPECT_EQ(partial.pixels, whole.pixels);
+    for (PixelRect block : {PixelRect{0, 11, 40, 17}, PixelRect{13, 11, 29, 17}, PixelRect{0, 0, 1, 1},
+                            PixelRect{39, 25, 40, 30}}) {
+        for (Case c : {Case{40, 30}, Case{60, 45}, Case{25, 19}, Case{97, 30}}) {
+            SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + ", block at " +
+                         std::to_string(block.x0) + ", " + std::to_string(block.y0));
+            auto image = picture(40, 30);
+            Window partial(c.w, c.h, c.w), whole(c.w, c.h, c.w);
+            FrameScaler scaler;
+            scaler.drawAll(*image, partial.out);
+            auto changed = picture(40, 30, 9);
+            image->copyPixels(*changed, {double(block.x0), double(block.y0), double(block.width()),
+                                         double(block.height())},
+                              {double(block.x0), double(block.y0)});
+            PixelRect drawn = scaler.drawBlock(*image, block, partial.out);
+            if (c.w >= 40) {
+                EXPECT_FALSE(drawn.empty()); // shrunk, a pixel may be sampled by none
+            }
+            FrameScaler{}.drawAll(*image, whole.out);
+            EXPECT_EQ(partial.pixels, whole.pixels);
+        }
     }
 }

@@ -175,3 +175,61 @@ TEST(HeadlessHost, AFrameDrawsOnlyWhatChangedAndSaysWhere)
     host.step();
     EXPECT_EQ(host.frameChanges(), (std::vector<PixelRect>{{0, 0, w, h}}));
 }
+
+// The outlines go over the frame shown, each on the edge of a block drawn again, and are
+// taken off before the next frame is drawn: they never draw themselves into later frames,
+// so a still stage stops changing.
+TEST(HeadlessHost, RedrawRegionsAreOutlinedOnTheFrameShownOnly)
+{
+    HeadlessHost host;
+    auto box = rectangle(0xFF0000, 0, 0, 20, 20);
+    box->setPosition(100, 300);
+    host.stage().addChild(box);
+    host.step();
+    host.stage().setShowRedrawRegions(true);
+    box->setY(400);
+    host.step();
+    ASSERT_EQ(host.outlinedRegions(), host.frameChanges());
+    ASSERT_EQ(host.outlinedRegions().size(), 2u);
+    const auto plain = [&] {
+        host.stage().setShowRedrawRegions(false);
+        auto image = host.capture();
+        host.stage().setShowRedrawRegions(true);
+        return image;
+    }();
+    const BitmapData& shown = host.frameImage();
+    for (const auto& r : host.outlinedRegions()) {
+        for (auto [x, y] : {std::pair{r.x0, r.y0}, std::pair{r.x1 - 1, r.y1 - 1}, std::pair{r.x0 + 1, r.y1 - 2},
+                            std::pair{(r.x0 + r.x1) / 2, r.y0 + 1}}) {
+            EXPECT_EQ(shown.getPixel32(x, y), Host::OUTLINE_COLOUR) << x << ", " << y;
+        }
+        // Inside the edge, the picture itself.
+        int cx = (r.x0 + r.x1) / 2, cy = (r.y0 + r.y1) / 2;
+        EXPECT_EQ(shown.getPixel32(cx, cy), plain->getPixel32(cx, cy));
+    }
+    // Off the outlines, the frame is the plain picture.
+    std::size_t edges = 0;
+    for (const auto& r : host.outlinedRegions()) {
+        const int t = Host::OUTLINE_WIDTH;
+        edges += std::size_t(2 * r.width() * t + 2 * (r.height() - 2 * t) * t);
+    }
+    EXPECT_EQ(shown.compare(*plain).differingPixels, edges);
+    EXPECT_TRUE(shown.equals(*host.capture())); // a capture shows the outlines as the screen does
+
+    // Nothing moves: the outlines come off, their blocks are shown again, and then nothing is.
+    const auto outlined = host.outlinedRegions();
+    host.step();
+    EXPECT_EQ(host.frameChanges(), outlined);
+    EXPECT_TRUE(host.outlinedRegions().empty());
+    EXPECT_TRUE(host.frameImage().equals(*plain));
+    host.step();
+    EXPECT_TRUE(host.frameChanges().empty());
+
+    // Switched off, a frame draws nothing more than the picture.
+    host.stage().setShowRedrawRegions(false);
+    box->setX(200);
+    host.step();
+    EXPECT_FALSE(host.frameChanges().empty());
+    EXPECT_TRUE(host.outlinedRegions().empty());
+    EXPECT_TRUE(host.frameImage().equals(*host.capture()));
+}
