@@ -2,6 +2,7 @@
 // Game, pieces dragged from the panel onto the board with the pointer, the
 // truck for pieces of no use, tutorial bubbles pressed away, then the wait for
 // the gas and the round summary's buttons.
+#include "e2e/GameRun.hpp"
 #include "e2e/Player.hpp"
 #include "kit/AppKit.hpp"
 
@@ -40,11 +41,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path APP_FOLDER = fs::path(ZZ_BUILD_DIR) / "app";
-// Far more frames than a level takes (a minute and a half of play at 30 frames a second).
-constexpr int LEVEL_FRAMES = 2700;
-// The level's end tune and the switch to the summary.
-constexpr int END_FRAMES = 900;
+using e2e::APP_FOLDER;
+using e2e::END_FRAMES;
+using e2e::LEVEL_FRAMES;
 
 class PlayThroughE2E : public shellkit::ShellTest {
 protected:
@@ -57,6 +56,8 @@ protected:
         session = std::make_unique<AppSession>(host, platform::Audio::Output::NullClock);
         runner.emplace(host, session->game());
         player.emplace(host, *runner, session->game());
+        runner->afterFrame = e2e::waitForSoundLoads;
+        e2e::waitForSoundLoads();
         runner->run("seed 20240611\nwait-for-state MenuState 600\nframes 2");
     }
     void TearDown() override

@@ -270,15 +270,38 @@ std::vector<Player::Need> Player::plan() const
     return needs;
 }
 
-bool Player::act(Report& report, bool build)
+bool Player::canLay() const
 {
     GameState* state = GameState::current();
-    const auto grid = state ? state->getGrid() : nullptr;
     const auto panel = panelOnShow();
-    if (!grid || !panel || panel->mode() != RandomSelectableTileSelector::IDLE || GameSettings::gameLockedforEndOfRound ||
-        Ticker::instance().elapsed() < std::int64_t(SessionInfo::instance()->blockInputFromInjunectionUntil)) {
+    return stateOf(_game) == "GameState" && state && state->getGrid() && panel && !_game.isPaused() &&
+           panel->mode() == RandomSelectableTileSelector::IDLE && !GameSettings::gameLockedforEndOfRound &&
+           Ticker::instance().elapsed() >= std::int64_t(SessionInfo::instance()->blockInputFromInjunectionUntil);
+}
+
+bool Player::layOn(const Tile& tile, int maxFrames)
+{
+    for (int waited = 0; !canLay(); ++waited) {
+        if (waited >= maxFrames || stateOf(_game) != "GameState") {
+            return false;
+        }
+        if (!(_game.isPaused() && popBubble())) {
+            frames(1);
+        }
+    }
+    drag(slotCentre(0), tileCentre(tile));
+    const auto after = panelOnShow();
+    return after && after->mode() != RandomSelectableTileSelector::IDLE;
+}
+
+bool Player::act(Report& report, bool build)
+{
+    if (!canLay()) {
         return false;
     }
+    GameState* state = GameState::current();
+    const auto grid = state->getGrid();
+    const auto panel = panelOnShow();
     const int slots = int(panel->selectableTiles().size());
     const auto slotFor = [&](const std::string& kind) {
         for (int slot = 0; slot < slots; ++slot) {
