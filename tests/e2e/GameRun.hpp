@@ -7,13 +7,13 @@
 #include "e2e/Player.hpp"
 #include "kit/AppKit.hpp"
 
+#include "board/Grid.hpp"
 #include "debug/ScriptRunner.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Stage.hpp"
 #include "play/GameState.hpp"
 #include "reactions/TutorialBlackOut.hpp"
-#include "board/Grid.hpp"
 #include "settings/SessionInfo.hpp"
 #include "sound/SoundOutput.hpp"
 #include "states/MenuState.hpp"
@@ -30,8 +30,8 @@
 #include <iostream>
 #include <optional>
 #include <set>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace zozizav::e2e {

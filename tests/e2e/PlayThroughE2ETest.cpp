@@ -8,6 +8,7 @@
 
 #include "board/Grid.hpp"
 #include "board/Pipe.hpp"
+#include "board/Tile.hpp"
 #include "constants/PipeTypes.hpp"
 #include "debug/ScriptRunner.hpp"
 #include "play/GameState.hpp"
@@ -23,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <algorithm>
 #include <iostream>
 
@@ -171,6 +174,31 @@ TEST_F(PlayThroughE2E, DISABLED_EveryLevelIsWonIntoTheSlideshowAndTheCredits)
     }
     std::cout << "levels lost once: " << lost.size() << '\n';
     EXPECT_TRUE(player->waitFor("CreditsState", 9000)) << "the slideshow ends on the credits";
+}
+
+// tests/window-play-check replays this in a real window: New Game, then the first level's
+// pointer moves, written to the file $ZZ_PLAYER_SCRIPT (stage coordinates, frames between),
+// after the places of the gas's first tile and of a corner tile.
+TEST_F(PlayThroughE2E, DISABLED_TheFirstLevelAsAPointerScript)
+{
+    const char* file = std::getenv("ZZ_PLAYER_SCRIPT");
+    ASSERT_NE(file, nullptr) << "ZZ_PLAYER_SCRIPT names the file to write";
+    const std::size_t before = player->transcript().size();
+    newGame();
+    // Where the gas goes first: the chain's first pipe after the start tile.
+    const auto chain = GameState::current()->getGrid()->getChain();
+    ASSERT_GE(chain.size(), 2U) << "the first level starts with a pipe laid from the start tile";
+    const auto& first = *chain[1];
+    const auto gas = first.parent()->localToGlobal({first.centerX(), first.centerY()});
+    // And the board's far corner, away from the gas and the speakers' bubbles, to tell the
+    // gas from a change of the whole screen.
+    const auto& corner = *GameState::current()->getGrid()->tiles.at(0).at(0);
+    const auto still = corner.parent()->localToGlobal({corner.centerX(), corner.centerY()});
+    const auto report = player->playLevel(LEVEL_FRAMES);
+    std::cout << report << '\n';
+    ASSERT_EQ(report.endedOn, "RoundSummaryState");
+    std::ofstream(file) << "# gas " << gas.x << ' ' << gas.y << "\n# still " << still.x << ' ' << still.y << '\n'
+                        << player->transcript().substr(before);
 }
 
 TEST_F(PlayThroughE2E, ALevelLostOnPurposeShowsTheLostCardAndRestartPlaysItAgain)

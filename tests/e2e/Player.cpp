@@ -333,13 +333,16 @@ bool Player::act(Report& report, bool build)
             return false;
         }
     } else {
-        // A crack in the chain is mended with the same piece before anything else.
+        // A crack in the chain is mended with the same piece before anything else; without
+        // that piece on the panel, the panel has to change.
+        bool mendWanted = false;
         for (const auto& tile : grid->getChain()) {
             if (hasPiece(*tile) && tile->pipe->isBroken && !tile->hasEffect(EffectTypes::PIPE_REPAIR)) {
                 if (const int slot = slotFor(tile->pipe->type); slot >= 0) {
                     report.repairs += lay(slot, tile);
                     return true;
                 }
+                mendWanted = true;
             }
         }
         const auto needs = plan();
@@ -351,7 +354,7 @@ bool Player::act(Report& report, bool build)
             for (int slot = 0; slot < slots; ++slot) {
                 std::fprintf(stderr, " %s", slotKind(*panel, slot).c_str());
             }
-            std::fprintf(stderr, " needs");
+            std::fprintf(stderr, " mend %d needs", int(mendWanted));
             for (const auto& need : needs) {
                 std::fprintf(stderr, " %d,%d:%s", need.tile->tileI, need.tile->tileJ, need.kind.c_str());
             }
@@ -364,7 +367,9 @@ bool Player::act(Report& report, bool build)
                 _refused.clear();
                 return true;
             }
-            return false;
+            if (!mendWanted) {
+                return false;
+            }
         }
         for (const auto& need : needs) {
             if (const int slot = slotFor(need.kind); slot >= 0) {
