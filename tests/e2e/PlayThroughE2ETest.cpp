@@ -2,11 +2,13 @@
 // Game, pieces dragged from the panel onto the board with the pointer, the
 // truck for pieces of no use, tutorial bubbles pressed away, then the wait for
 // the gas and the round summary's buttons.
+#include "e2e/GameRun.hpp"
 #include "e2e/Player.hpp"
 #include "kit/AppKit.hpp"
 
 #include "board/Grid.hpp"
 #include "board/Pipe.hpp"
+#include "board/Tile.hpp"
 #include "constants/PipeTypes.hpp"
 #include "debug/ScriptRunner.hpp"
 #include "play/GameState.hpp"
@@ -22,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <algorithm>
 #include <iostream>
 
@@ -40,11 +44,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path APP_FOLDER = fs::path(ZZ_BUILD_DIR) / "app";
-// Far more frames than a level takes (a minute and a half of play at 30 frames a second).
-constexpr int LEVEL_FRAMES = 2700;
-// The level's end tune and the switch to the summary.
-constexpr int END_FRAMES = 900;
+using e2e::APP_FOLDER;
+using e2e::END_FRAMES;
+using e2e::LEVEL_FRAMES;
 
 class PlayThroughE2E : public shellkit::ShellTest {
 protected:
@@ -57,6 +59,8 @@ protected:
         session = std::make_unique<AppSession>(host, platform::Audio::Output::NullClock);
         runner.emplace(host, session->game());
         player.emplace(host, *runner, session->game());
+        runner->afterFrame = e2e::waitForSoundLoads;
+        e2e::waitForSoundLoads();
         runner->run("seed 20240611\nwait-for-state MenuState 600\nframes 2");
     }
     void TearDown() override
@@ -170,6 +174,31 @@ TEST_F(PlayThroughE2E, DISABLED_EveryLevelIsWonIntoTheSlideshowAndTheCredits)
     }
     std::cout << "levels lost once: " << lost.size() << '\n';
     EXPECT_TRUE(player->waitFor("CreditsState", 9000)) << "the slideshow ends on the credits";
+}
+
+// tests/window-play-check replays this in a real window: New Game, then the first level's
+// pointer moves, written to the file $ZZ_PLAYER_SCRIPT (stage coordinates, frames between),
+// after the places of the gas's first tile and of a corner tile.
+TEST_F(PlayThroughE2E, DISABLED_TheFirstLevelAsAPointerScript)
+{
+    const char* file = std::getenv("ZZ_PLAYER_SCRIPT");
+    ASSERT_NE(file, nullptr) << "ZZ_PLAYER_SCRIPT names the file to write";
+    const std::size_t before = player->transcript().size();
+    newGame();
+    // Where the gas goes first: the chain's first pipe after the start tile.
+    const auto chain = GameState::current()->getGrid()->getChain();
+    ASSERT_GE(chain.size(), 2U) << "the first level starts with a pipe laid from the start tile";
+    const auto& first = *chain[1];
+    const auto gas = first.parent()->localToGlobal({first.centerX(), first.centerY()});
+    // And the board's far corner, away from the gas and the speakers' bubbles, to tell the
+    // gas from a change of the whole screen.
+    const auto& corner = *GameState::current()->getGrid()->tiles.at(0).at(0);
+    const auto still = corner.parent()->localToGlobal({corner.centerX(), corner.centerY()});
+    const auto report = player->playLevel(LEVEL_FRAMES);
+    std::cout << report << '\n';
+    ASSERT_EQ(report.endedOn, "RoundSummaryState");
+    std::ofstream(file) << "# gas " << gas.x << ' ' << gas.y << "\n# still " << still.x << ' ' << still.y << '\n'
+                        << player->transcript().substr(before);
 }
 
 TEST_F(PlayThroughE2E, ALevelLostOnPurposeShowsTheLostCardAndRestartPlaysItAgain)

@@ -270,15 +270,38 @@ std::vector<Player::Need> Player::plan() const
     return needs;
 }
 
-bool Player::act(Report& report, bool build)
+bool Player::canLay() const
 {
     GameState* state = GameState::current();
-    const auto grid = state ? state->getGrid() : nullptr;
     const auto panel = panelOnShow();
-    if (!grid || !panel || panel->mode() != RandomSelectableTileSelector::IDLE || GameSettings::gameLockedforEndOfRound ||
-        Ticker::instance().elapsed() < std::int64_t(SessionInfo::instance()->blockInputFromInjunectionUntil)) {
+    return stateOf(_game) == "GameState" && state && state->getGrid() && panel && !_game.isPaused() &&
+           panel->mode() == RandomSelectableTileSelector::IDLE && !GameSettings::gameLockedforEndOfRound &&
+           Ticker::instance().elapsed() >= std::int64_t(SessionInfo::instance()->blockInputFromInjunectionUntil);
+}
+
+bool Player::layOn(const Tile& tile, int maxFrames)
+{
+    for (int waited = 0; !canLay(); ++waited) {
+        if (waited >= maxFrames || stateOf(_game) != "GameState") {
+            return false;
+        }
+        if (!(_game.isPaused() && popBubble())) {
+            frames(1);
+        }
+    }
+    drag(slotCentre(0), tileCentre(tile));
+    const auto after = panelOnShow();
+    return after && after->mode() != RandomSelectableTileSelector::IDLE;
+}
+
+bool Player::act(Report& report, bool build)
+{
+    if (!canLay()) {
         return false;
     }
+    GameState* state = GameState::current();
+    const auto grid = state->getGrid();
+    const auto panel = panelOnShow();
     const int slots = int(panel->selectableTiles().size());
     const auto slotFor = [&](const std::string& kind) {
         for (int slot = 0; slot < slots; ++slot) {
@@ -310,13 +333,16 @@ bool Player::act(Report& report, bool build)
             return false;
         }
     } else {
-        // A crack in the chain is mended with the same piece before anything else.
+        // A crack in the chain is mended with the same piece before anything else; without
+        // that piece on the panel, the panel has to change.
+        bool mendWanted = false;
         for (const auto& tile : grid->getChain()) {
             if (hasPiece(*tile) && tile->pipe->isBroken && !tile->hasEffect(EffectTypes::PIPE_REPAIR)) {
                 if (const int slot = slotFor(tile->pipe->type); slot >= 0) {
                     report.repairs += lay(slot, tile);
                     return true;
                 }
+                mendWanted = true;
             }
         }
         const auto needs = plan();
@@ -328,7 +354,7 @@ bool Player::act(Report& report, bool build)
             for (int slot = 0; slot < slots; ++slot) {
                 std::fprintf(stderr, " %s", slotKind(*panel, slot).c_str());
             }
-            std::fprintf(stderr, " needs");
+            std::fprintf(stderr, " mend %d needs", int(mendWanted));
             for (const auto& need : needs) {
                 std::fprintf(stderr, " %d,%d:%s", need.tile->tileI, need.tile->tileJ, need.kind.c_str());
             }
@@ -341,7 +367,9 @@ bool Player::act(Report& report, bool build)
                 _refused.clear();
                 return true;
             }
-            return false;
+            if (!mendWanted) {
+                return false;
+            }
         }
         for (const auto& need : needs) {
             if (const int slot = slotFor(need.kind); slot >= 0) {

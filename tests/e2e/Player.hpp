@@ -51,6 +51,12 @@ public:
     /// gas finds the chain's open end.
     Report playLevel(int maxFrames, bool build = true);
 
+    /// Lays the piece of the panel's first slot on `tile`, on the route or not, as a player
+    /// building where they please: first waits (pressing tutorial bubbles away) until the
+    /// panel takes a piece, up to `maxFrames`. False when the game refused the drop, the
+    /// level ended or the time ran out.
+    bool layOn(const Tile& tile, int maxFrames);
+
     /// Steps until the screen is `state`; false after `maxFrames`.
     bool waitFor(const std::string& state, int maxFrames);
 
@@ -70,6 +76,8 @@ private:
     /// One action if one is due; false when there was none to take.
     bool act(Report& report, bool build);
     bool popBubble();
+    /// The panel takes a piece now: the play screen is on, nothing holds the game.
+    [[nodiscard]] bool canLay() const;
     void frames(int n);
     void drag(platform::Point from, platform::Point to);
     [[nodiscard]] platform::Point onStage(const platform::DisplayObject& space, platform::Point local) const;
