@@ -3,6 +3,7 @@
 #include "platform/events/Keyboard.hpp"
 #include "platform/host/HeadlessHost.hpp"
 #include "platform/media/ImageLoader.hpp"
+#include "sound/SoundOutput.hpp"
 #include "vantorgame/VantorGame.hpp"
 #include "vantorgame/BasicState.hpp"
 
@@ -289,8 +290,12 @@ void ScriptRunner::run(const std::vector<ScriptCommand>& commands)
 void ScriptRunner::step(int frames)
 {
     for (int i = 0; i < frames; ++i) {
-        // Pictures load on a worker; waiting for it makes every run show the same frames.
+        // Pictures and sounds load on workers, and a sound's end moves the game on (a
+        // tutorial line, the end tune): waiting for both makes every run the same.
         platform::ImageLoader::shared().waitIdle();
+        if (const auto output = SoundOutput::installedIfAny()) {
+            output->loader().waitIdle();
+        }
         _host.step();
         if (afterFrame) {
             afterFrame();

@@ -24,6 +24,8 @@ SoundOutput::~SoundOutput() { mixer().setListener({}); }
 
 void SoundOutput::install(std::shared_ptr<SoundOutput> output) { installedOutput() = std::move(output); }
 
+std::shared_ptr<SoundOutput> SoundOutput::installedIfAny() { return installedOutput(); }
+
 std::shared_ptr<SoundOutput> SoundOutput::installed()
 {
     if (!installedOutput()) {

@@ -31,6 +31,8 @@ public:
     static void install(std::shared_ptr<SoundOutput> output);
     /// The installed output; a std::logic_error when none is.
     [[nodiscard]] static std::shared_ptr<SoundOutput> installed();
+    /// The installed output, or null.
+    [[nodiscard]] static std::shared_ptr<SoundOutput> installedIfAny();
 
 private:
     friend class SoundChannel;

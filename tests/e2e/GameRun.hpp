@@ -15,7 +15,6 @@
 #include "play/GameState.hpp"
 #include "reactions/TutorialBlackOut.hpp"
 #include "settings/SessionInfo.hpp"
-#include "sound/SoundOutput.hpp"
 #include "states/MenuState.hpp"
 #include "states/RoundSummaryState.hpp"
 #include "ui/CustomButton.hpp"
@@ -47,13 +46,6 @@ constexpr int SLIDESHOW_FRAMES = 9000;
 constexpr int LEVEL_COUNT = 24;
 // Every how many frames a frame's picture is kept as a hash.
 constexpr long long HASH_EVERY = 30;
-
-/// Sounds load on a worker and their ends move the game on (a tutorial line, the end
-/// tune): waiting for it between frames, as for the pictures, makes every run the same.
-inline void waitForSoundLoads()
-{
-    SoundOutput::installed()->loader().waitIdle();
-}
 
 /// The display objects in the tree under `object`, itself included.
 inline long objectsUnder(const platform::DisplayObject& object)
@@ -160,7 +152,6 @@ public:
         runner.emplace(host, session->game());
         player.emplace(host, *runner, session->game());
         runner->afterFrame = [this] { afterFrame(); };
-        waitForSoundLoads();
         runner->run("seed " + std::to_string(seed) + "\nwait-for-state MenuState 600\nframes 2");
     }
 
@@ -231,7 +222,6 @@ public:
 private:
     void afterFrame()
     {
-        waitForSoundLoads();
         const long long frame = host.framesRun();
         if (_hashFrames && frame % HASH_EVERY == 0 && frame != _lastHashed) {
             _lastHashed = frame;

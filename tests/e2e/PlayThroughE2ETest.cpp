@@ -59,8 +59,6 @@ protected:
         session = std::make_unique<AppSession>(host, platform::Audio::Output::NullClock);
         runner.emplace(host, session->game());
         player.emplace(host, *runner, session->game());
-        runner->afterFrame = e2e::waitForSoundLoads;
-        e2e::waitForSoundLoads();
         runner->run("seed 20240611\nwait-for-state MenuState 600\nframes 2");
     }
     void TearDown() override
