@@ -187,7 +187,7 @@ public:
             const auto report = player->playLevel(LEVEL_FRAMES);
             std::cout << report.level << ": " << report.framesPlayed << " frames, " << report.piecesLaid << " laid, "
                       << report.piecesDumped << " dumped, " << report.piecesLaidAside << " laid aside, "
-                      << report.repairs << " repaired\n";
+                      << report.repairs << " repaired, budget left " << SessionInfo::instance()->budget << '\n';
             ASSERT_NE(report.endedOn, "") << "level " << level << " did not end";
             ASSERT_TRUE(player->waitFor("RoundSummaryState", END_FRAMES));
             const auto card = summary();

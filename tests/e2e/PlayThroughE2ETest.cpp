@@ -144,34 +144,14 @@ TEST_F(PlayThroughE2E, TheFirstThreeLevelsAreWonFromNewGameWithThePointerAlone)
 }
 
 // About a minute in the release build: tests/extra-checks runs it.
-TEST_F(PlayThroughE2E, DISABLED_EveryLevelIsWonIntoTheSlideshowAndTheCredits)
+TEST(EveryLevelE2E, DISABLED_EveryLevelIsWonIntoTheSlideshowAndTheCredits)
 {
-    newGame();
-    std::vector<std::string> lost;
-    for (int n = 1; n <= 24; ++n) {
-        const std::string level = (n < 10 ? "0" : "") + std::to_string(n);
-        SCOPED_TRACE("level " + level);
-        ASSERT_EQ(levelOnShow(), level);
-        const auto report = player->playLevel(LEVEL_FRAMES);
-        std::cout << report << ", budget left " << SessionInfo::instance()->budget << '\n';
-        ASSERT_NE(report.endedOn, "") << "the level did not end: " << report;
-        ASSERT_TRUE(player->waitFor("RoundSummaryState", END_FRAMES)) << report;
-        const auto card = summary();
-        ASSERT_NE(card, nullptr);
-        if (!card->continueButton()) {
-            // Lost: the player tries the level once more.
-            lost.push_back(level);
-            ASSERT_LE(std::count(lost.begin(), lost.end(), level), 1) << "lost twice";
-            player->click(*card->replayButton());
-            ASSERT_TRUE(player->waitFor("GameState", 300));
-            --n;
-            continue;
-        }
-        player->click(*card->continueButton());
-        ASSERT_TRUE(player->waitFor(n < 24 ? "GameState" : "WinState", 300));
-    }
-    std::cout << "levels lost once: " << lost.size() << '\n';
-    EXPECT_TRUE(player->waitFor("CreditsState", 9000)) << "the slideshow ends on the credits";
+    e2e::GameRun run;
+    run.start();
+    run.newGame();
+    run.playThrough(e2e::LEVEL_COUNT);
+    std::cout << "levels lost once: " << run.lost.size() << '\n';
+    EXPECT_TRUE(run.player->waitFor("CreditsState", e2e::SLIDESHOW_FRAMES)) << "the slideshow ends on the credits";
 }
 
 // tests/window-play-check replays this in a real window: New Game, then the first level's

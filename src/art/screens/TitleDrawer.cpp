@@ -149,11 +149,9 @@ void valve(Canvas& c, double cx, double cy)
     c.noLine();
 }
 
-} // namespace
-
-void TitleDrawer::titleStill(Canvas& c)
+/// The title's morning sky, shared with the start-up screens so that the jump between them is soft.
+void skyAndSun(Canvas& c, double W)
 {
-    const double W = TITLE_WIDTH, H = TITLE_HEIGHT;
     SceneKit::sky(c, 0, 0, W, 500, 0x3C78B8, 0xF8E6BC);
     // The sun rising behind the hills on the right, and its warmth in the sky.
     c.noLine();
@@ -166,6 +164,14 @@ void TitleDrawer::titleStill(Canvas& c)
     SceneKit::cloud(c, 150, 110, 40, 0.95);
     SceneKit::cloud(c, 300, 62, 22, 0.85);
     SceneKit::cloud(c, 905, 170, 30, 0.9);
+}
+
+} // namespace
+
+void TitleDrawer::titleStill(Canvas& c)
+{
+    const double W = TITLE_WIDTH, H = TITLE_HEIGHT;
+    skyAndSun(c, W);
     SceneKit::cloud(c, 690, 84, 18, 0.8);
     SceneKit::hills(c, 0, W, 418, 20, H, 0x8DA7B5, 101);
     SceneKit::hills(c, 0, W, 466, 16, H, 0x739E5E, 102);
@@ -519,17 +525,7 @@ void TitleDrawer::endMoving(Canvas& c, int frame)
 void TitleDrawer::startupBackdrop(Canvas& c)
 {
     const double W = TITLE_WIDTH, H = TITLE_HEIGHT;
-    SceneKit::sky(c, 0, 0, W, 500, 0x3C78B8, 0xF8E6BC);
-    c.noLine();
-    c.radial({{0xFFF2C0, 0.85, 0}, {0xFFD27A, 0.4, 0.3}, {0xFFB45A, 0, 1}}, {830, 405}, 330, 260);
-    c.circle(830, 405, 330);
-    c.end();
-    c.radial({{0xFFFDF0, 1, 0}, {0xFFF0B8, 1, 0.7}, {0xFFD77A, 1, 1}}, {826, 398}, 48, 48);
-    c.circle(830, 405, 46);
-    c.end();
-    SceneKit::cloud(c, 150, 110, 40, 0.95);
-    SceneKit::cloud(c, 300, 62, 22, 0.85);
-    SceneKit::cloud(c, 905, 170, 30, 0.9);
+    skyAndSun(c, W);
     SceneKit::hills(c, 0, W, 418, 20, H, 0x8DA7B5, 101);
     SceneKit::hills(c, 0, W, 466, 16, H, 0x739E5E, 102);
     SceneKit::hills(c, 0, W, 548, 7, H, Palette::GRASS, 103, 1.4);
